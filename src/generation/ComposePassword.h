@@ -1,0 +1,20 @@
+#pragma once
+// Turns one record and the two kept pools into a password; reads no control and keeps nothing.
+
+#include "GenerationSettings.h"
+#include "RandomSource.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace pellox {
+
+// No value: NoCharacters, no kind of character was available.
+using ComposeResult = std::optional<std::string>;
+inline constexpr std::nullopt_t NoCharacters = std::nullopt;
+
+ComposeResult ComposePassword(const GenerationSettings& settings, std::string_view letterPool,
+                              std::string_view symbolPool, RandomSource& random);
+
+} // namespace pellox

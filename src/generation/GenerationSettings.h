@@ -1,0 +1,50 @@
+#pragma once
+// Every choice that drives one password, as a plain value; holds no pools and draws nothing.
+
+#include <array>
+#include <cstdint>
+
+namespace pellox {
+
+enum class LengthKind { Fixed, Variable };
+enum class CaseKind { Upper, Lower, Both };
+
+// One flag per symbol, indexed 1 to 33 in symbol-table order; all allowed by default.
+class SymbolSet {
+public:
+    static constexpr int Count = 33;
+
+    constexpr SymbolSet() { flags_.fill(true); flags_[0] = false; }
+    static constexpr SymbolSet None()
+    {
+        SymbolSet none;
+        none.flags_.fill(false);
+        return none;
+    }
+
+    constexpr bool& operator[](int index) { return flags_[static_cast<std::size_t>(index)]; }
+    constexpr bool operator[](int index) const { return flags_[static_cast<std::size_t>(index)]; }
+    friend constexpr bool operator==(const SymbolSet&, const SymbolSet&) = default;
+
+private:
+    std::array<bool, Count + 1> flags_{}; // index 0 is unused
+};
+
+struct GenerationSettings {
+    LengthKind LengthMode = LengthKind::Fixed;
+    std::int32_t FixedLength = 8;
+    std::int32_t RangeStart = 1;
+    std::int32_t RangeEnd = 1;
+    bool UseLetters = true;
+    bool UseDigits = true;
+    bool UseSymbols = false;
+    CaseKind LetterCase = CaseKind::Both;
+    bool NeedLetter = false;
+    bool NeedDigit = false;
+    bool NeedSymbol = false;
+    SymbolSet SymbolMask;
+
+    friend constexpr bool operator==(const GenerationSettings&, const GenerationSettings&) = default;
+};
+
+} // namespace pellox

@@ -1,0 +1,44 @@
+#pragma once
+// The fixed symbol table and the character pools built from a record; pure, no randomness.
+
+#include "GenerationSettings.h"
+
+#include <array>
+#include <string>
+#include <string_view>
+
+namespace pellox {
+
+struct SymbolEntry {
+    char Code;
+    std::string_view Caption; // the check box caption: the symbol, "&&" or "Space"
+};
+
+// The 33 symbols, indexed 1 to 33; entry i is check box chkMark<i> and mask flag i.
+class SymbolTableType {
+public:
+    static constexpr int Count = SymbolSet::Count;
+    constexpr explicit SymbolTableType(std::array<SymbolEntry, Count> entries) : entries_(entries) {}
+    constexpr const SymbolEntry& operator[](int index) const
+    {
+        return entries_[static_cast<std::size_t>(index - 1)];
+    }
+    constexpr auto begin() const { return entries_.begin(); }
+    constexpr auto end() const { return entries_.end(); }
+
+private:
+    std::array<SymbolEntry, Count> entries_;
+};
+
+extern const SymbolTableType SymbolTable;
+
+inline constexpr std::string_view DigitPool = "0123456789";
+
+std::string BuildLetterPool(CaseKind letterCase);
+std::string BuildSymbolPool(const SymbolSet& mask);
+// The symbol pool from check-box captions ("&&" is "&", "Space" is a blank), for the window.
+std::string BuildSymbolPoolFromCaptions(const std::array<std::string_view, SymbolSet::Count>& checkedCaptions);
+std::string BuildCombinedPool(const GenerationSettings& settings, std::string_view letterPool,
+                              std::string_view symbolPool);
+
+} // namespace pellox
