@@ -450,6 +450,7 @@ long double ParseText(std::string_view text, char leadingChar) {
     if (text.empty()) {
         return 0;
     }
+    // Each character of a nonempty text maps to one, so t is not empty either.
     std::string t;
     if (!ToHalfWidth(text, t)) {
         return 0;
@@ -457,10 +458,11 @@ long double ParseText(std::string_view text, char leadingChar) {
     if (leadingChar == '\0') {
         leadingChar = ' ';
     }
-    if (!t.empty()) {
-        if (leadingChar != ' ' ? t.front() == leadingChar : t.front() == '$' || t.front() == '\\') {
-            t.erase(0, 1);
-        }
+    // The prefix: the field's own leading character, or else a currency sign.
+    const bool prefixed =
+        leadingChar != ' ' ? t.front() == leadingChar : t.front() == '$' || t.front() == '\\';
+    if (prefixed) {
+        t.erase(0, 1);
     }
 
     // Positions below are 0-based; separators stand exactly 4, 8, 12... characters before
