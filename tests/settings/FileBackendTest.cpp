@@ -149,6 +149,19 @@ TEST_F(FileBackendTest, OtherSectionsAreSeparate)
     EXPECT_EQ(Load(), StoredChoices{});
 }
 
+TEST_F(FileBackendTest, TextThatWouldBreakTheLineIsRefused)
+{
+    backend->Open(DefaultKeyPath);
+    try {
+        backend->Write(DefaultSection, "Name", "1\n[Other]");
+        ADD_FAILURE() << "no error";
+    } catch (const RegistryError& error) {
+        EXPECT_STREQ(error.what(), "'Name' の設定に失敗しました");
+    }
+    backend->Close();
+    EXPECT_FALSE(FileExists());
+}
+
 void ExpectSectionError(const std::function<void()>& save)
 {
     try {
