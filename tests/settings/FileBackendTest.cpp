@@ -210,6 +210,19 @@ TEST_F(FileBackendTest, ReadOnlyDirectoryFailsTheSaveAndKeepsTheFile)
     EXPECT_EQ(ReadFile(), ForeignContent);
 }
 
+TEST_F(FileBackendTest, UnreadableFileIsNotReplaced)
+{
+    if (geteuid() == 0) {
+        GTEST_SKIP() << "file permissions do not bind the superuser";
+    }
+    WriteFile(ForeignContent);
+    chmod(filePath.c_str(), 0200);
+    EXPECT_EQ(Load(), StoredChoices{});
+    ExpectSectionError([&] { Save(SampleChoicesA()); });
+    chmod(filePath.c_str(), 0600);
+    EXPECT_EQ(ReadFile(), ForeignContent);
+}
+
 TEST_F(FileBackendTest, FileThatIsADirectoryLoadsDefaultsAndFailsTheSave)
 {
     QDir().mkpath(QString::fromStdString(filePath));
