@@ -67,11 +67,6 @@ TEST(DrawUniform, BoundsUpTo65536AreExactlyUniformFromTwoBytes)
     }
 }
 
-TEST(DrawUniform, BoundsUpTo2To24AreExactlyUniformFromThreeBytes)
-{
-    ExpectExactlyUniform(65537, 24);
-}
-
 TEST(DrawUniform, BoundOneTakesNoByte)
 {
     const auto noByte = []() -> std::uint8_t { throw Rejected{}; };
@@ -84,9 +79,9 @@ TEST(DrawUniform, BoundZeroIsRefused)
     EXPECT_THROW(DrawUniform(0, zero), std::invalid_argument);
 }
 
-// Bounds above 2^24 take four bytes; the extreme values land on the first and last answers, and
-// values below 2^32 mod bound are thrown away.
-TEST(DrawUniform, LargeBoundsTakeFourBytes)
+// Bounds above 2^16 take three bytes, above 2^24 four; the extreme values land on the first and
+// last answers, and values whose remainder is below 2^k mod bound are thrown away.
+TEST(DrawUniform, WideBoundsTakeThreeOrFourBytes)
 {
     struct Case {
         std::uint32_t bound;
@@ -102,6 +97,9 @@ TEST(DrawUniform, LargeBoundsTakeFourBytes)
              Case{0xFFFFFFFFu, {0xFF, 0xFF, 0xFF, 0xFF}, 0xFFFFFFFEu},
              Case{0xFFFFFFFFu, {0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x01}, 0},
              Case{0x1000001u, {0x80, 0x00, 0x00, 0x00}, 0x800000u},
+             // 2^24 mod 65537 is 65281.
+             Case{65537, {0xFF, 0xFF, 0xFF}, 65536},
+             Case{65537, {0x00, 0x00, 0x00, 0x00, 0x00, 0x01}, 0},
          }) {
         std::size_t next = 0;
         const auto nextByte = [&] { return c.bytes.at(next++); };
