@@ -32,7 +32,7 @@ void SystemRandomSource::Refill()
 void SystemRandomSource::Discard()
 {
     // Through a volatile pointer, so that the wipe in the destructor is not optimised away.
-    volatile char8_t* bytes = buffer_.data();
+    volatile std::uint8_t* bytes = buffer_.data();
     for (std::size_t i = 0; i < buffer_.size(); ++i) {
         bytes[i] = 0;
     }

@@ -30,12 +30,11 @@ public:
             if (buffer_.size() - next_ < 2) {
                 Refill();
             }
-            const PairDraw draw = DrawFromBytePair(n, static_cast<std::uint8_t>(buffer_[next_]),
-                                                   static_cast<std::uint8_t>(buffer_[next_ + 1]));
+            const PairDraw draw = DrawFromBytePair(n, buffer_[next_], buffer_[next_ + 1]);
             // Both bytes are used up unless the first one gave the answer.
             const std::size_t used = draw.Used == 1 ? 1 : 2;
             buffer_[next_] = 0;
-            buffer_[next_ + 1] = used == 2 ? char8_t{0} : buffer_[next_ + 1];
+            buffer_[next_ + 1] = used == 2 ? std::uint8_t{0} : buffer_[next_ + 1];
             next_ += used;
             if (draw.Used != 0) {
                 return draw.Answer;
@@ -51,7 +50,7 @@ private:
         if (next_ == buffer_.size()) {
             Refill();
         }
-        const auto byte = static_cast<std::uint8_t>(buffer_[next_]);
+        const std::uint8_t byte = buffer_[next_];
         buffer_[next_] = 0;
         ++next_;
         return byte;
@@ -64,9 +63,7 @@ private:
     // Per platform: a number that changes in a child process after fork(), where there is one.
     static std::uint64_t ProcessGeneration();
 
-    // char8_t rather than unsigned char: a store to it cannot alias the cursor, so while drawing
-    // the compiler keeps the cursor in a register instead of reloading it after every wipe.
-    std::array<char8_t, BufferSize> buffer_{};
+    std::array<std::uint8_t, BufferSize> buffer_{};
     std::size_t next_ = BufferSize; // the bytes before next_ have been handed out and wiped
     std::uint64_t generation_ = 0;
 };
