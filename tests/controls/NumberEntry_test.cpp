@@ -242,6 +242,25 @@ TEST(NumberEntryKeys, FixedDecimalsLimitIntegerDigitsAndDecimals) {
     });
 }
 
+TEST(NumberEntryKeys, ADigitNeverTakesTheNumberOutOfItsRange) {
+    // «100» shows 99.9, whose digit count is 2: a «9» would make 1008. A digit that
+    // stays in range is taken as the rule has it, on the value and not on its display.
+    Expect(FieldA, 0, {
+        {"{text:99.9}9", "100", 2, 0, 1},
+        {"{text:99.5}1", "996", 3, 0, 0},
+    });
+    // Decimals left counted when FixDecimal goes back to free.
+    LoadedField f(FiveTwo, 0);
+    f.Entry.SetFixDecimal(4);
+    f.Entry.SetValue(0.00001L);
+    ASSERT_EQ(f.Window.Text, "0.0000");
+    f.Entry.SetFixDecimal(-1);
+    Play(f, "9");
+    EXPECT_EQ(f.Window.Text, "0.0000");
+    EXPECT_EQ(f.Entry.Value(), 0);
+    EXPECT_EQ(f.Window.Beeps, 1);
+}
+
 TEST(NumberEntryKeys, FocusLossFillsTheFixedDecimals) {
     Expect(NineTwo, 0, {
         {"7{blur}", "7.00", 3, 2, 0},
