@@ -9,12 +9,6 @@
 namespace pellox {
 namespace {
 
-// Ctrl+C, Ctrl+V, Ctrl+X and Ctrl+Z as characters.
-constexpr char32_t CopyChar = 3;
-constexpr char32_t PasteChar = 22;
-constexpr char32_t CutChar = 24;
-constexpr char32_t UndoChar = 26;
-
 // Characters up to code 32 are blanks and control characters; bytes above 127 count as
 // above 32, as they would in an unsigned comparison.
 bool AboveBlank(char c) {

@@ -65,15 +65,15 @@ public:
         const int op = in.Below(48);
         if (op < 14) {
             const char32_t ch = op < 10 ? U'0' + static_cast<char32_t>(op) : op < 12 ? U'-' : U'.';
-            Type(ch);
+            f_.Type(ch);
             return "type " + std::string(1, static_cast<char>(ch));
         }
         switch (op) {
         case 14: {
             const char32_t others[] = {U'a', U' ', U',', U'+', U'\b', U'\r', U'\x1b', U'\0',
-                                       U'５', 3, 22, 24, 26};
+                                       U'５', CopyChar, PasteChar, CutChar, UndoChar};
             const char32_t ch = others[in.Below(13)];
-            Type(ch);
+            f_.Type(ch);
             return "type code " + std::to_string(static_cast<unsigned>(ch));
         }
         case 15: return Key(EntryKey::Back, "backspace");
@@ -222,19 +222,6 @@ public:
     }
 
 private:
-    void Type(char32_t ch) {
-        if (!f_.Entry.HandleChar(ch)) {
-            return;
-        }
-        if (ch == 22) {
-            f_.Entry.HandlePaste();
-        } else if (ch == 24) {
-            f_.Entry.HandleCut();
-        } else if (ch == 26) {
-            f_.Entry.HandleUndo();
-        }
-    }
-
     std::string Key(EntryKey key, const char* name) {
         f_.Entry.HandleKeyDown(key);
         return name;
