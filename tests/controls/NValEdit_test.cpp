@@ -288,6 +288,19 @@ TEST_F(NValEditTest, TheContextMenuPastesThroughTheField) {
     EXPECT_TRUE(field->hasFocus());
 }
 
+TEST_F(NValEditTest, ARightClickOpensTheFieldsMenu) {
+    Load(345);
+    FocusByClick();
+    // Through the window, as the platform delivers the button: the menu opens on the press.
+    QTest::mousePress(window.windowHandle(), Qt::RightButton, {},
+                      field->mapTo(&window, QPoint(4, field->height() / 2)));
+    QMenu* menu = field->findChild<QMenu*>();
+    ASSERT_NE(menu, nullptr);
+    EXPECT_TRUE(menu->isVisible());
+    EXPECT_NE(menu->findChild<QAction*>(QStringLiteral("edit-paste")), nullptr);
+    menu->close();
+}
+
 TEST_F(NValEditTest, TheContextMenuCutsClearsAndUndoesThroughTheField) {
     Load(345);
     FocusByClick();
