@@ -216,6 +216,23 @@ TEST_F(NValEditTest, EditingKeysRunTheEntryAndNeverQLineEdit) {
     EXPECT_EQ(beeps, 0);
 }
 
+TEST_F(NValEditTest, AReadOnlyFieldIgnoresEditingKeysButSelectsAndMovesOn) {
+    field->SetEnterNext(true);
+    Load(345);
+    field->setReadOnly(true);
+    FocusByClick();
+    QTest::keyClicks(field, "12-.");
+    QTest::keyClick(field, Qt::Key_Backspace);
+    QTest::keyClick(field, Qt::Key_Escape);
+    QTest::keyClick(field, Qt::Key_Home);
+    QTest::keyClick(field, Qt::Key_Delete);
+    EXPECT_EQ(field->text(), "345");
+    EXPECT_EQ(field->selectedText(), "345");
+    EXPECT_EQ(beeps, 0);
+    QTest::keyClick(field, Qt::Key_Return);
+    EXPECT_TRUE(after->hasFocus());
+}
+
 TEST_F(NValEditTest, RejectedKeysBeep) {
     LoadLengthField(8);
     FocusByClick();
