@@ -55,6 +55,8 @@ public:
 
     // Text written from outside (a spinner, a program): parsed back into Value.
     void SetText(const QString& text);
+    // The text is read-only to code: it follows Value, or goes through SetText.
+    void setText(const QString&) = delete;
 
     const NumberEntry& Entry() const;
 
