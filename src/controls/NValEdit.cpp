@@ -128,14 +128,18 @@ const NumberEntry& TNValEdit::Entry() const { return entry_; }
 void TNValEdit::keyPressEvent(QKeyEvent* event) {
     const EntryKey key = KeyOf(event->key());
     if (key != EntryKey::Other) {
-        if (entry_.HandleKeyDown(key)) {
-            // Enter and the arrows passed on: QLineEdit only signals or moves the caret.
+        const bool passedOn = entry_.HandleKeyDown(key);
+        if (passedOn && (key == EntryKey::Up || key == EntryKey::Down)) {
+            // Left to the window (a spinner takes them); QLineEdit could move the caret.
+            event->ignore();
+            return;
+        }
+        if (passedOn) {
+            // Enter: QLineEdit only signals it.
             QLineEdit::keyPressEvent(event);
         }
         // Enter and Escape stay with the field, away from the window's default buttons.
-        if (key != EntryKey::Up && key != EntryKey::Down) {
-            event->accept();
-        }
+        event->accept();
         return;
     }
     if (event->key() == Qt::Key_Insert) {
