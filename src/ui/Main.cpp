@@ -22,17 +22,16 @@
 #include <QRadioButton>
 #include <QScreen>
 
-#include <cmath>
 #include <cstdint>
 
 namespace pellox {
 
 namespace {
 
-// A length field's number as a whole length: truncated toward zero, the low 32 bits kept.
+// A length field's number as a whole length, truncated toward zero as it is stored.
 std::int32_t WholeLength(const TNValEdit* field)
 {
-    return static_cast<std::int32_t>(static_cast<std::int64_t>(std::trunc(field->Value())));
+    return StoredLength(field->Value());
 }
 
 void SetBackground(QWidget* control, const QColor& colour)
