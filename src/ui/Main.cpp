@@ -61,7 +61,11 @@ TfrmMain::TfrmMain(std::unique_ptr<SettingsBackend> settings, QWidget* parent)
     move(screen()->availableGeometry().center() - rect().center());
 }
 
-TfrmMain::~TfrmMain() = default;
+TfrmMain::~TfrmMain()
+{
+    // Destroying the controls moves the focus; by then this is no longer a TfrmMain.
+    disconnect(qApp, nullptr, this, nullptr);
+}
 
 QCheckBox* TfrmMain::SymbolBox(int index) const
 {
