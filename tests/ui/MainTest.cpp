@@ -275,6 +275,21 @@ TEST_F(MainWindowTest, TabFromTheGenerateButtonSkipsTheDisabledRangeFields)
     EXPECT_EQ(reached, (std::vector<QWidget*>{w.optNum1, w.numFix, w.chkKind1, w.optCase3}));
 }
 
+TEST_F(MainWindowTest, AnArrowKeyInTheLengthRadiosSelectsTheOtherAndMovesToItsField)
+{
+    TfrmMain& w = Start();
+    w.optNum1->setFocus();
+    QTest::keyClick(w.optNum1, Qt::Key_Down);
+    EXPECT_TRUE(w.optNum2->isChecked());
+    EXPECT_EQ(QApplication::focusWidget(), w.numRnd1);
+    EXPECT_EQ(w.numRnd1->selectedText(), QStringLiteral("1"));
+
+    w.optNum2->setFocus();
+    QTest::keyClick(w.optNum2, Qt::Key_Up);
+    EXPECT_TRUE(w.optNum1->isChecked());
+    EXPECT_EQ(QApplication::focusWidget(), w.numFix);
+}
+
 TEST_F(MainWindowTest, EnterOnTheFocusedGenerateButtonPressesIt)
 {
     TfrmMain& w = Start();
