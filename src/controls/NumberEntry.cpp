@@ -329,6 +329,14 @@ void NumberEntry::ParseWindowText() {
     window_.PlaceCaret(CharacterCount(window_.WindowText()));
 }
 
+long double NumberEntry::SmallestStep() const {
+    return fixDecimal_ > 0 ? PowerOfTen(-fixDecimal_) : PowerOfTen(-(maxDigits_ - 1));
+}
+
+long double NumberEntry::LargestValue() const {
+    return AllNines(maxDigits_, std::max(fixDecimal_, 0));
+}
+
 bool NumberEntry::HasSelection() const {
     return window_.SelectionLength() > 0;
 }
@@ -485,7 +493,18 @@ void NumberEntry::EnterDigit(int digit) {
     }
     // Through the entry text N takes exactly DecimalCount decimals, free of the error
     // of the divisions.
-    ShowValue(ReadOwnText(EntryText(n, digitCount_, decimalCount_)));
+    n = ReadOwnText(EntryText(n, digitCount_, decimalCount_));
+    // The digit must also leave the number within the range that SetValue keeps. The counts
+    // alone do not always see to it: a value with decimals that the display leaves out
+    // («13» for 12.5) grows faster than its count, so 99.9 in three digits and a «9» would
+    // make 1008; and FixDecimal set to -1 on «0.0000» leaves its four decimals counted.
+    if (n != 0 && (std::fabs(n) > LargestValue() || std::fabs(n) < SmallestStep())) {
+        digitCount_ = oldDigits;
+        decimalCount_ = oldDecimals;
+        window_.Beep();
+        return;
+    }
+    ShowValue(n);
 }
 
 void NumberEntry::EraseLastDigit() {

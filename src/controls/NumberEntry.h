@@ -99,6 +99,9 @@ private:
     void WriteText(const std::string& text);
     void ParseWindowText();
     bool HasSelection() const;
+    // The range that SetValue keeps a nonzero Value within.
+    long double SmallestStep() const;
+    long double LargestValue() const;
 
     EntryWindow& window_;
 
