@@ -3,6 +3,7 @@
 
 #include "SettingsBackend.h"
 #include "SettingsStore.h"
+#include "StoredChoicesPrinting.h"
 
 #include <gtest/gtest.h>
 #include <windows.h>
