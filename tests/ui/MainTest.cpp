@@ -66,7 +66,7 @@ protected:
         return *window;
     }
 
-    // A backend that outlives the window that owns it, so a second run can read what the first saved.
+    // Ends this run and starts the next one over a fresh store holding what this run saved.
     void Restart()
     {
         auto saved = std::make_unique<FakeSettingsBackend>();
