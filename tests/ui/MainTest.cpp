@@ -290,6 +290,16 @@ TEST_F(MainWindowTest, AnArrowKeyInTheLengthRadiosSelectsTheOtherAndMovesToItsFi
     EXPECT_EQ(QApplication::focusWidget(), w.numFix);
 }
 
+TEST_F(MainWindowTest, AClickIntoALengthFieldLeavesTheCaretAtTheEndOfItsText)
+{
+    Store("FixNumber", "42");
+    TfrmMain& w = Start();
+    QTest::mouseClick(w.numFix, Qt::LeftButton, {}, QPoint(4, w.numFix->height() / 2));
+    ASSERT_EQ(QApplication::focusWidget(), w.numFix);
+    EXPECT_FALSE(w.numFix->hasSelectedText());
+    EXPECT_EQ(w.numFix->cursorPosition(), 2);
+}
+
 TEST_F(MainWindowTest, EnterOnTheFocusedGenerateButtonPressesIt)
 {
     TfrmMain& w = Start();
