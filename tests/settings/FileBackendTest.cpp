@@ -149,6 +149,19 @@ TEST_F(FileBackendTest, OtherSectionsAreSeparate)
     EXPECT_EQ(Load(), StoredChoices{});
 }
 
+TEST_F(FileBackendTest, TextThatWouldBreakTheLineIsRefused)
+{
+    backend->Open(DefaultKeyPath);
+    try {
+        backend->Write(DefaultSection, "Name", "1\n[Other]");
+        ADD_FAILURE() << "no error";
+    } catch (const RegistryError& error) {
+        EXPECT_STREQ(error.what(), "'Name' の設定に失敗しました");
+    }
+    backend->Close();
+    EXPECT_FALSE(FileExists());
+}
+
 void ExpectSectionError(const std::function<void()>& save)
 {
     try {
@@ -194,6 +207,19 @@ TEST_F(FileBackendTest, ReadOnlyDirectoryFailsTheSaveAndKeepsTheFile)
     chmod(configDir.c_str(), 0500);
     ExpectSectionError([&] { Save(SampleChoicesA()); });
     chmod(configDir.c_str(), 0700);
+    EXPECT_EQ(ReadFile(), ForeignContent);
+}
+
+TEST_F(FileBackendTest, UnreadableFileIsNotReplaced)
+{
+    if (geteuid() == 0) {
+        GTEST_SKIP() << "file permissions do not bind the superuser";
+    }
+    WriteFile(ForeignContent);
+    chmod(filePath.c_str(), 0200);
+    EXPECT_EQ(Load(), StoredChoices{});
+    ExpectSectionError([&] { Save(SampleChoicesA()); });
+    chmod(filePath.c_str(), 0600);
     EXPECT_EQ(ReadFile(), ForeignContent);
 }
 
