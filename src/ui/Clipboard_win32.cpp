@@ -1,0 +1,38 @@
+#include "Clipboard.h"
+
+#include <QByteArray>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMimeData>
+
+namespace pellox {
+
+namespace {
+
+// Qt hands a MIME type of this form to Windows as the registered clipboard format "name".
+QString RegisteredFormat(const char* name)
+{
+    return QStringLiteral("application/x-qt-windows-mime;value=\"%1\"").arg(QLatin1String(name));
+}
+
+} // namespace
+
+void PutPasswordOnClipboard(const std::string& password)
+{
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    auto* data = new QMimeData;
+    data->setText(QString::fromStdString(password));
+    // Clipboard monitors skip content that carries this format, whatever its data.
+    data->setData(RegisteredFormat("ExcludeClipboardContentFromMonitorProcessing"), QByteArray(1, '\0'));
+    // A DWORD 0 keeps the password out of the clipboard history and the cloud clipboard.
+    const QByteArray dwordZero(4, '\0');
+    data->setData(RegisteredFormat("CanIncludeInClipboardHistory"), dwordZero);
+    data->setData(RegisteredFormat("CanUploadToCloudClipboard"), dwordZero);
+    clipboard->setMimeData(data, QClipboard::Clipboard);
+    // Qt only logs a clipboard that could not be opened; ownership tells whether it worked.
+    if (!clipboard->ownsClipboard()) {
+        throw ClipboardError(ClipboardOpenFailure);
+    }
+}
+
+} // namespace pellox

@@ -1,0 +1,17 @@
+#pragma once
+// The window's two faces by their design names, with the substitutions that give them a
+// Japanese proportional face and a monospace face on systems that lack the originals.
+
+#include <QFont>
+
+namespace pellox {
+
+// Maps the design names to faces that this system ships; call once, before any widget exists.
+void RegisterFontSubstitutions();
+
+// "ＭＳ Ｐゴシック", 13 pixels: every caption of the window.
+QFont WindowFont();
+// "Terminal", 19 pixels: the password field and the symbol boxes.
+QFont TerminalFont();
+
+} // namespace pellox

@@ -1,0 +1,401 @@
+// The behaviour of TfrmMain: the consistency rules, the handlers, the load at the first
+// activation and the save at closing.
+
+#include "Main.h"
+
+#include "Beep.h"
+#include "Clipboard.h"
+#include "ComposePassword.h"
+#include "ErrorBox.h"
+#include "NValEdit.h"
+#include "Pools.h"
+#include "SettingsStore.h"
+#include "UpDown.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+
+#include <cstdint>
+
+namespace pellox {
+
+namespace {
+
+// A length field's number as a whole length, truncated toward zero as it is stored.
+std::int32_t WholeLength(const TNValEdit* field)
+{
+    return StoredLength(field->Value());
+}
+
+void SetBackground(QWidget* control, const QColor& colour)
+{
+    QPalette palette = control->palette();
+    palette.setColor(QPalette::Base, colour);
+    control->setPalette(palette);
+}
+
+// A radio button is a tab stop only while it is selected; a click still reaches it.
+void FollowSelection(QRadioButton* radio)
+{
+    radio->setFocusPolicy(radio->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
+}
+
+} // namespace
+
+TfrmMain::TfrmMain(std::unique_ptr<SettingsBackend> settings, QWidget* parent)
+    : QWidget(parent), settings_(std::move(settings))
+{
+    CreateControls();
+    BindHandlers();
+    FormCreate();
+    // Centred on the screen for its first showing.
+    move(screen()->availableGeometry().center() - rect().center());
+}
+
+TfrmMain::~TfrmMain() = default;
+
+QCheckBox* TfrmMain::SymbolBox(int index) const
+{
+    return SymbolBoxes.at(static_cast<std::size_t>(index));
+}
+
+const std::string& TfrmMain::KeptLetterPool() const
+{
+    return LetterPool;
+}
+
+const std::string& TfrmMain::KeptSymbolPool() const
+{
+    return SymbolPool;
+}
+
+void TfrmMain::BindHandlers()
+{
+    connect(cmdMake, &QPushButton::clicked, this, &TfrmMain::cmdMakeClick);
+    // Radio buttons run their handler only on becoming selected, never on being cleared.
+    connect(optNum1, &QRadioButton::toggled, this, [this](bool on) { if (on) optNum1Click(); });
+    connect(optNum2, &QRadioButton::toggled, this, [this](bool on) { if (on) optNum2Click(); });
+    for (QRadioButton* radio : {optCase1, optCase2, optCase3}) {
+        connect(radio, &QRadioButton::toggled, this, [this](bool on) { if (on) optCaseClick(); });
+    }
+    for (QRadioButton* radio : {optNum1, optNum2, optCase1, optCase2, optCase3}) {
+        FollowSelection(radio);
+        connect(radio, &QRadioButton::toggled, radio, [radio] { FollowSelection(radio); });
+    }
+    connect(numFix, &TNValEdit::Entered, this, &TfrmMain::numFixEnter);
+    connect(numRnd1, &TNValEdit::Entered, this, &TfrmMain::numRnd1Enter);
+    connect(numRnd2, &TNValEdit::Entered, this, &TfrmMain::numRnd2Enter);
+    // Check boxes run theirs on any change, from the user or from code.
+    connect(chkKind1, &QCheckBox::toggled, this, &TfrmMain::chkKind1Click);
+    connect(chkKind2, &QCheckBox::toggled, this, &TfrmMain::chkKind2Click);
+    connect(chkKind3, &QCheckBox::toggled, this, &TfrmMain::chkKind3Click);
+    connect(cmdOnOff, &QPushButton::clicked, this, &TfrmMain::cmdOnOffClick);
+    connect(qApp, &QApplication::focusChanged, this, &TfrmMain::FollowFocus);
+}
+
+bool TfrmMain::event(QEvent* event)
+{
+    // Only the first activation loads; coming back from another program does not.
+    if (event->type() == QEvent::WindowActivate && !activated_) {
+        activated_ = true;
+        FormActivate();
+    }
+    return QWidget::event(event);
+}
+
+void TfrmMain::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    // Showing activates the window even where no window manager hands out the focus.
+    activateWindow();
+}
+
+void TfrmMain::closeEvent(QCloseEvent* event)
+{
+    if (FormClose()) {
+        event->accept();
+    } else {
+        event->ignore();
+    }
+}
+
+void TfrmMain::FollowFocus(QWidget* old, QWidget* now)
+{
+    // Qt hands the tab stop of a radio group to whichever button got the focus; give it back
+    // to the selected one.
+    for (QRadioButton* radio : {optNum1, optNum2, optCase1, optCase2, optCase3}) {
+        FollowSelection(radio);
+    }
+    const bool leftMarks = old != nullptr && grpMark->isAncestorOf(old);
+    const bool arrivedOutside = now != nullptr && isAncestorOf(now) && !grpMark->isAncestorOf(now);
+    if (leftMarks && arrivedOutside) {
+        grpMarkExit();
+    }
+}
+
+void TfrmMain::UpdateLengthControls()
+{
+    const bool fixed = optNum1->isChecked();
+    numFix->setEnabled(fixed);
+    UpDown1->setEnabled(fixed);
+    for (QWidget* control : std::initializer_list<QWidget*>{numRnd1, UpDown2, Label2, numRnd2, UpDown3, Label3}) {
+        control->setEnabled(!fixed);
+    }
+    const QColor buttonFace = palette().color(QPalette::Button);
+    SetBackground(numFix, fixed ? QColor(Qt::white) : buttonFace);
+    SetBackground(numRnd1, fixed ? buttonFace : QColor(Qt::white));
+    SetBackground(numRnd2, fixed ? buttonFace : QColor(Qt::white));
+}
+
+void TfrmMain::UpdateLetterControls()
+{
+    const bool letters = chkKind1->isChecked();
+    for (QWidget* control : std::initializer_list<QWidget*>{optCase1, optCase2, optCase3, chkNeed1}) {
+        control->setEnabled(letters);
+    }
+}
+
+void TfrmMain::UpdateSymbolControls()
+{
+    const bool symbols = chkKind3->isChecked();
+    for (int index = 1; index <= SymbolSet::Count; ++index) {
+        SymbolBox(index)->setEnabled(symbols);
+    }
+    cmdOnOff->setEnabled(symbols);
+    chkNeed3->setEnabled(symbols);
+}
+
+void TfrmMain::optNum1Click()
+{
+    UpdateLengthControls();
+    numFix->setFocus(Qt::OtherFocusReason);
+}
+
+void TfrmMain::optNum2Click()
+{
+    UpdateLengthControls();
+    numRnd1->setFocus(Qt::OtherFocusReason);
+}
+
+void TfrmMain::numFixEnter()
+{
+    numFix->selectAll();
+}
+
+void TfrmMain::numRnd1Enter()
+{
+    numRnd1->selectAll();
+}
+
+void TfrmMain::numRnd2Enter()
+{
+    numRnd2->selectAll();
+}
+
+void TfrmMain::chkKind1Click()
+{
+    UpdateLetterControls();
+}
+
+void TfrmMain::chkKind2Click()
+{
+    chkNeed2->setEnabled(chkKind2->isChecked());
+}
+
+void TfrmMain::chkKind3Click()
+{
+    UpdateSymbolControls();
+}
+
+void TfrmMain::optCaseClick()
+{
+    RebuildLetterPool();
+}
+
+void TfrmMain::grpMarkExit()
+{
+    RebuildSymbolPool();
+}
+
+void TfrmMain::cmdOnOffClick()
+{
+    for (int index = 1; index <= SymbolSet::Count; ++index) {
+        QCheckBox* box = SymbolBox(index);
+        box->setChecked(!box->isChecked());
+    }
+}
+
+void TfrmMain::RebuildLetterPool()
+{
+    const CaseKind letterCase = optCase1->isChecked()   ? CaseKind::Upper
+                                : optCase2->isChecked() ? CaseKind::Lower
+                                                        : CaseKind::Both;
+    LetterPool = BuildLetterPool(letterCase);
+}
+
+void TfrmMain::RebuildSymbolPool()
+{
+    // The pool comes from the boxes' captions, as they read on screen.
+    std::array<std::string, SymbolSet::Count> captions;
+    std::array<std::string_view, SymbolSet::Count> checkedCaptions;
+    for (int index = 1; index <= SymbolSet::Count; ++index) {
+        const QCheckBox* box = SymbolBox(index);
+        auto& caption = captions[static_cast<std::size_t>(index - 1)];
+        if (box->checkState() == Qt::Checked) {
+            caption = box->text().toStdString();
+        }
+        checkedCaptions[static_cast<std::size_t>(index - 1)] = caption;
+    }
+    SymbolPool = BuildSymbolPoolFromCaptions(checkedCaptions);
+}
+
+void TfrmMain::cmdMakeClick()
+{
+    txtPassword->clear();
+    GenerationSettings settings;
+    settings.LengthMode = optNum1->isChecked() ? LengthKind::Fixed : LengthKind::Variable;
+    settings.FixedLength = WholeLength(numFix);
+    settings.RangeStart = WholeLength(numRnd1);
+    settings.RangeEnd = WholeLength(numRnd2);
+    settings.UseLetters = chkKind1->isChecked();
+    settings.UseDigits = chkKind2->isChecked();
+    settings.UseSymbols = chkKind3->isChecked();
+    settings.LetterCase = optCase1->isChecked()   ? CaseKind::Upper
+                          : optCase2->isChecked() ? CaseKind::Lower
+                                                  : CaseKind::Both;
+    // A need box greyed out by its rule does not count, whatever its check.
+    settings.NeedLetter = chkNeed1->isEnabled() && chkNeed1->isChecked();
+    settings.NeedDigit = chkNeed2->isEnabled() && chkNeed2->isChecked();
+    settings.NeedSymbol = chkNeed3->isEnabled() && chkNeed3->isChecked();
+    for (int index = 1; index <= SymbolSet::Count; ++index) {
+        settings.SymbolMask[index] = SymbolBox(index)->isChecked();
+    }
+
+    const ComposeResult password = ComposePassword(settings, LetterPool, SymbolPool, random_);
+    if (!password) {
+        Beep();
+        return;
+    }
+    txtPassword->setText(QString::fromStdString(*password));
+    try {
+        PutPasswordOnClipboard(*password);
+    } catch (const ClipboardError& error) {
+        ShowErrorBox(QString::fromUtf8(error.what()));
+    }
+}
+
+void TfrmMain::ApplyStoredValue(SettingId id, const StoredChoices& choices)
+{
+    switch (id) {
+    case SettingId::FixNumber:
+        numFix->SetValue(choices.FixNumber);
+        break;
+    case SettingId::StNumber:
+        numRnd1->SetValue(choices.StNumber);
+        break;
+    case SettingId::EdNumber:
+        numRnd2->SetValue(choices.EdNumber);
+        // The spinners write a length outside their range back into its field as 1 or 100.
+        UpDown1->SetPosition(WholeLength(numFix));
+        UpDown2->SetPosition(WholeLength(numRnd1));
+        UpDown3->SetPosition(WholeLength(numRnd2));
+        break;
+    case SettingId::NumOption:
+        (choices.NumOption != 0 ? optNum2 : optNum1)->setChecked(true);
+        break;
+    case SettingId::AlphaCase:
+        // Any other number leaves the case selection as it is.
+        if (choices.AlphaCase == 0) {
+            optCase1->setChecked(true);
+        } else if (choices.AlphaCase == 1) {
+            optCase2->setChecked(true);
+        } else if (choices.AlphaCase == 2) {
+            optCase3->setChecked(true);
+        }
+        break;
+    case SettingId::Alpha:
+        chkKind1->setChecked(choices.Alpha);
+        break;
+    case SettingId::Numeric:
+        chkKind2->setChecked(choices.Numeric);
+        break;
+    case SettingId::Mark:
+        chkKind3->setChecked(choices.Mark);
+        break;
+    case SettingId::AlphaNeed:
+        chkNeed1->setChecked(choices.AlphaNeed);
+        break;
+    case SettingId::NumericNeed:
+        chkNeed2->setChecked(choices.NumericNeed);
+        break;
+    case SettingId::MarkNeed:
+        chkNeed3->setChecked(choices.MarkNeed);
+        break;
+    case SettingId::MarkString:
+        // A position beyond the end of a shorter text counts as "0".
+        for (int index = 1; index <= SymbolSet::Count; ++index) {
+            const auto position = static_cast<std::size_t>(index - 1);
+            SymbolBox(index)->setChecked(position < choices.MarkString.size() &&
+                                         choices.MarkString[position] == '1');
+        }
+        break;
+    }
+}
+
+StoredChoices TfrmMain::ChoicesFromControls() const
+{
+    StoredChoices choices;
+    choices.NumOption = optNum1->isChecked() ? 0 : 1;
+    choices.FixNumber = WholeLength(numFix);
+    choices.StNumber = WholeLength(numRnd1);
+    choices.EdNumber = WholeLength(numRnd2);
+    choices.Alpha = chkKind1->isChecked();
+    choices.Numeric = chkKind2->isChecked();
+    choices.Mark = chkKind3->isChecked();
+    choices.AlphaNeed = chkNeed1->isChecked();
+    choices.NumericNeed = chkNeed2->isChecked();
+    choices.MarkNeed = chkNeed3->isChecked();
+    choices.AlphaCase = optCase1->isChecked() ? 0 : optCase2->isChecked() ? 1 : 2;
+    for (int index = 1; index <= SymbolSet::Count; ++index) {
+        choices.MarkString[static_cast<std::size_t>(index - 1)] = SymbolBox(index)->isChecked() ? '1' : '0';
+    }
+    return choices;
+}
+
+void TfrmMain::FormActivate()
+{
+    try {
+        LoadChoices(*settings_, [this](SettingId id, const StoredChoices& choices) {
+            ApplyStoredValue(id, choices);
+        });
+    } catch (const RegistryError& error) {
+        // The values read before the failing one stay applied; the rest keep their states.
+        ShowErrorBox(QString::fromUtf8(error.what()));
+    }
+    UpdateLengthControls();
+    UpdateLetterControls();
+    UpdateSymbolControls();
+    RebuildLetterPool();
+    RebuildSymbolPool();
+}
+
+bool TfrmMain::FormClose()
+{
+    try {
+        SaveChoices(*settings_, ChoicesFromControls());
+    } catch (const RegistryError& error) {
+        // The window stays open; the next close saves again from the first value.
+        ShowErrorBox(QString::fromUtf8(error.what()));
+        return false;
+    }
+    return true;
+}
+
+} // namespace pellox

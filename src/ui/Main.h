@@ -1,0 +1,155 @@
+#pragma once
+// TfrmMain: the program's one window. It lays out the controls, keeps them consistent, turns
+// "生成" into a password on screen and on the clipboard, and loads and saves the choices
+// through the settings store. Composition, storage and number entry live in their own folders.
+
+#include "SettingsBackend.h"
+#include "StoredChoices.h"
+#include "SystemRandomSource.h"
+
+#include <QWidget>
+
+#include <array>
+#include <memory>
+#include <string>
+
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+
+namespace pellox {
+
+class TNValEdit;
+class TUpDown;
+
+class TfrmMain : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int ClientWidth = 418;
+    static constexpr int ClientHeight = 467;
+
+    // The window loads from and saves to this backend.
+    explicit TfrmMain(std::unique_ptr<SettingsBackend> settings, QWidget* parent = nullptr);
+    ~TfrmMain() override;
+
+    // The controls of the layout, owned by the window.
+    QLabel* lblPasswd;
+    QLineEdit* txtPassword;
+    QPushButton* cmdMake;
+    QGroupBox* grpNum;
+    QRadioButton* optNum1;
+    QRadioButton* optNum2;
+    TUpDown* UpDown2;
+    TUpDown* UpDown3;
+    QLabel* Label2;
+    QLabel* Label3;
+    QGroupBox* grpCase;
+    QCheckBox* chkKind1;
+    QCheckBox* chkKind2;
+    QCheckBox* chkKind3;
+    QRadioButton* optCase1;
+    QRadioButton* optCase2;
+    QRadioButton* optCase3;
+    QGroupBox* grpMark;
+    QCheckBox* chkMark1;
+    QCheckBox* chkMark2;
+    QCheckBox* chkMark4;
+    QCheckBox* chkMark3;
+    QCheckBox* chkMark5;
+    QCheckBox* chkMark10;
+    QCheckBox* chkMark9;
+    QCheckBox* chkMark8;
+    QCheckBox* chkMark7;
+    QCheckBox* chkMark6;
+    QCheckBox* chkMark15;
+    QCheckBox* chkMark14;
+    QCheckBox* chkMark13;
+    QCheckBox* chkMark12;
+    QCheckBox* chkMark11;
+    QCheckBox* chkMark20;
+    QCheckBox* chkMark19;
+    QCheckBox* chkMark18;
+    QCheckBox* chkMark17;
+    QCheckBox* chkMark16;
+    QCheckBox* chkMark25;
+    QCheckBox* chkMark24;
+    QCheckBox* chkMark23;
+    QCheckBox* chkMark22;
+    QCheckBox* chkMark21;
+    QCheckBox* chkMark30;
+    QCheckBox* chkMark29;
+    QCheckBox* chkMark28;
+    QCheckBox* chkMark27;
+    QCheckBox* chkMark26;
+    QCheckBox* chkMark33;
+    QCheckBox* chkMark32;
+    QCheckBox* chkMark31;
+    QLabel* lblAbout;
+    TNValEdit* numFix;
+    TUpDown* UpDown1;
+    TNValEdit* numRnd1;
+    TNValEdit* numRnd2;
+    QPushButton* cmdOnOff;
+    QGroupBox* grpNeed;
+    QCheckBox* chkNeed1;
+    QCheckBox* chkNeed2;
+    QCheckBox* chkNeed3;
+    QLabel* Label1;
+
+    // The symbol boxes in symbol-table order, 1 to 33 (index 0 is unused).
+    QCheckBox* SymbolBox(int index) const;
+    const std::string& KeptLetterPool() const;
+    const std::string& KeptSymbolPool() const;
+
+protected:
+    bool event(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void CreateControls();
+    void CreateSymbolBoxes();
+    void SetTabOrder();
+    void BindHandlers();
+
+    void FormCreate();
+    void FormActivate();
+    // True when the choices were saved and the window may close.
+    bool FormClose();
+
+    void cmdMakeClick();
+    void optNum1Click();
+    void optNum2Click();
+    void numFixEnter();
+    void numRnd1Enter();
+    void numRnd2Enter();
+    void chkKind1Click();
+    void chkKind2Click();
+    void chkKind3Click();
+    void optCaseClick();
+    void grpMarkExit();
+    void cmdOnOffClick();
+
+    void UpdateLengthControls();
+    void UpdateLetterControls();
+    void UpdateSymbolControls();
+
+    void ApplyStoredValue(SettingId id, const StoredChoices& choices);
+    StoredChoices ChoicesFromControls() const;
+    void RebuildLetterPool();
+    void RebuildSymbolPool();
+    void FollowFocus(QWidget* old, QWidget* now);
+
+    std::array<QCheckBox*, 34> SymbolBoxes{};
+    std::string LetterPool;
+    std::string SymbolPool;
+
+    std::unique_ptr<SettingsBackend> settings_;
+    SystemRandomSource random_;
+    bool activated_ = false;
+};
+
+} // namespace pellox

@@ -1,0 +1,204 @@
+// The layout of TfrmMain: every control with its name, caption, place, font, tab order and
+// first state. Positions are in device-independent pixels within the parent's client area.
+
+#include "Main.h"
+
+#include "Fonts.h"
+#include "NValEdit.h"
+#include "Pools.h"
+#include "UpDown.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QIcon>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+
+namespace pellox {
+
+namespace {
+
+template <class Control>
+Control* Place(Control* control, const char* name, QRect geometry)
+{
+    control->setObjectName(QLatin1String(name));
+    control->setGeometry(geometry);
+    return control;
+}
+
+QLabel* MakeLabel(QWidget* parent, const char* name, const QString& caption, Qt::Alignment alignment,
+                  QRect geometry)
+{
+    auto* label = Place(new QLabel(caption, parent), name, geometry);
+    label->setAlignment(alignment);
+    // A caption is plain text: no markup and no accelerator.
+    label->setTextFormat(Qt::PlainText);
+    return label;
+}
+
+QRadioButton* MakeRadio(QWidget* parent, const char* name, const QString& caption, bool selected,
+                        QRect geometry)
+{
+    auto* radio = Place(new QRadioButton(caption, parent), name, geometry);
+    radio->setChecked(selected);
+    return radio;
+}
+
+QCheckBox* MakeCheck(QWidget* parent, const char* name, const QString& caption, bool checked,
+                     QRect geometry)
+{
+    auto* check = Place(new QCheckBox(caption, parent), name, geometry);
+    check->setChecked(checked);
+    return check;
+}
+
+TNValEdit* MakeLengthField(QWidget* parent, const char* name, long double value, QRect geometry)
+{
+    auto* field = Place(new TNValEdit(parent), name, geometry);
+    field->SetMaxDigits(3);
+    field->SetPrmtNegative(false);
+    field->SetFixDecimal(0);
+    field->SetZeroDisplay(true);
+    field->SetEnterNext(true);
+    field->SetValue(value);
+    field->EndLoading();
+    return field;
+}
+
+TUpDown* MakeSpinner(QWidget* parent, const char* name, TNValEdit* field, QRect geometry)
+{
+    auto* spinner = Place(new TUpDown(static_cast<int>(field->Value()), parent), name, geometry);
+    spinner->SetBuddy(field);
+    return spinner;
+}
+
+// The symbol boxes in their tab order: down the first column (4 before 3), then up each
+// following column from its bottom box to its top box.
+constexpr std::array<int, SymbolSet::Count> SymbolTabOrder = {
+    1, 2, 4, 3, 5, 10, 9, 8, 7, 6, 15, 14, 13, 12, 11, 20, 19, 18, 17, 16,
+    25, 24, 23, 22, 21, 30, 29, 28, 27, 26, 33, 32, 31};
+
+constexpr std::array<int, 7> SymbolColumnLefts = {16, 67, 117, 168, 219, 269, 320};
+
+using SymbolMember = QCheckBox* TfrmMain::*;
+const std::array<SymbolMember, SymbolSet::Count + 1> SymbolMembers = {
+    nullptr,
+    &TfrmMain::chkMark1, &TfrmMain::chkMark2, &TfrmMain::chkMark3, &TfrmMain::chkMark4,
+    &TfrmMain::chkMark5, &TfrmMain::chkMark6, &TfrmMain::chkMark7, &TfrmMain::chkMark8,
+    &TfrmMain::chkMark9, &TfrmMain::chkMark10, &TfrmMain::chkMark11, &TfrmMain::chkMark12,
+    &TfrmMain::chkMark13, &TfrmMain::chkMark14, &TfrmMain::chkMark15, &TfrmMain::chkMark16,
+    &TfrmMain::chkMark17, &TfrmMain::chkMark18, &TfrmMain::chkMark19, &TfrmMain::chkMark20,
+    &TfrmMain::chkMark21, &TfrmMain::chkMark22, &TfrmMain::chkMark23, &TfrmMain::chkMark24,
+    &TfrmMain::chkMark25, &TfrmMain::chkMark26, &TfrmMain::chkMark27, &TfrmMain::chkMark28,
+    &TfrmMain::chkMark29, &TfrmMain::chkMark30, &TfrmMain::chkMark31, &TfrmMain::chkMark32,
+    &TfrmMain::chkMark33};
+
+QIcon ApplicationIcon()
+{
+    QIcon icon;
+    for (const int size : {16, 32, 48, 256}) {
+        icon.addFile(QStringLiteral(":/pellox/icons/pellox-%1.png").arg(size), QSize(size, size));
+    }
+    return icon;
+}
+
+} // namespace
+
+void TfrmMain::CreateControls()
+{
+    setObjectName(QStringLiteral("frmMain"));
+    setWindowTitle(QStringLiteral("Pellox"));
+    setWindowIcon(ApplicationIcon());
+    // Title bar with the system menu and the close box only; the size is fixed.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowCloseButtonHint);
+    setFixedSize(ClientWidth, ClientHeight);
+    setFont(WindowFont());
+
+    lblPasswd = MakeLabel(this, "lblPasswd", QStringLiteral("パスワード："), Qt::AlignLeft | Qt::AlignVCenter,
+                          {8, 16, 73, 25});
+    txtPassword = Place(new QLineEdit(this), "txtPassword", {80, 16, 257, 26});
+    txtPassword->setReadOnly(true);
+    txtPassword->setFont(TerminalFont());
+    cmdMake = Place(new QPushButton(QStringLiteral("生成"), this), "cmdMake", {344, 16, 65, 27});
+    cmdMake->setAutoDefault(false);
+
+    grpNum = Place(new QGroupBox(QStringLiteral("文字数"), this), "grpNum", {8, 56, 401, 97});
+    grpCase = Place(new QGroupBox(QStringLiteral("使用文字種の制限"), this), "grpCase", {8, 160, 313, 105});
+    grpCase->setFont(WindowFont());
+    grpMark = Place(new QGroupBox(QStringLiteral("記号の制限"), this), "grpMark", {8, 272, 401, 153});
+    grpNeed = Place(new QGroupBox(QStringLiteral("条件"), this), "grpNeed", {328, 160, 81, 105});
+
+    optNum1 = MakeRadio(grpNum, "optNum1", QStringLiteral("固定長"), true, {16, 24, 73, 21});
+    numFix = MakeLengthField(grpNum, "numFix", 8, {96, 24, 73, 21});
+    UpDown1 = MakeSpinner(grpNum, "UpDown1", numFix, {169, 24, 15, 21});
+    Label1 = MakeLabel(grpNum, "Label1", QStringLiteral("文字"), Qt::AlignCenter, {192, 24, 25, 21});
+    optNum2 = MakeRadio(grpNum, "optNum2", QStringLiteral("可変長"), false, {16, 56, 73, 21});
+    numRnd1 = MakeLengthField(grpNum, "numRnd1", 1, {96, 56, 73, 21});
+    UpDown2 = MakeSpinner(grpNum, "UpDown2", numRnd1, {169, 56, 15, 21});
+    Label2 = MakeLabel(grpNum, "Label2", QStringLiteral("～"), Qt::AlignCenter, {192, 56, 25, 21});
+    numRnd2 = MakeLengthField(grpNum, "numRnd2", 1, {224, 56, 73, 21});
+    UpDown3 = MakeSpinner(grpNum, "UpDown3", numRnd2, {297, 56, 15, 21});
+    Label3 = MakeLabel(grpNum, "Label3", QStringLiteral("文字"), Qt::AlignCenter, {320, 56, 25, 21});
+
+    chkKind1 = MakeCheck(grpCase, "chkKind1", QStringLiteral("アルファベット"), true, {16, 24, 97, 17});
+    optCase1 = MakeRadio(grpCase, "optCase1", QStringLiteral("大文字"), false, {120, 24, 65, 17});
+    optCase2 = MakeRadio(grpCase, "optCase2", QStringLiteral("小文字"), false, {184, 24, 65, 17});
+    optCase3 = MakeRadio(grpCase, "optCase3", QStringLiteral("両方"), true, {248, 24, 57, 17});
+    chkKind2 = MakeCheck(grpCase, "chkKind2", QStringLiteral("数字"), true, {16, 48, 97, 17});
+    chkKind3 = MakeCheck(grpCase, "chkKind3", QStringLiteral("記号"), false, {16, 72, 97, 17});
+
+    chkNeed1 = MakeCheck(grpNeed, "chkNeed1", QStringLiteral("必要"), false, {16, 24, 57, 17});
+    chkNeed2 = MakeCheck(grpNeed, "chkNeed2", QStringLiteral("必要"), false, {16, 48, 57, 17});
+    chkNeed3 = MakeCheck(grpNeed, "chkNeed3", QStringLiteral("必要"), false, {16, 72, 57, 17});
+
+    CreateSymbolBoxes();
+    cmdOnOff = Place(new QPushButton(QStringLiteral("On <> Off"), grpMark), "cmdOnOff", {320, 112, 65, 25});
+    cmdOnOff->setAutoDefault(false);
+
+    // Declared among the controls, but it has no caption and no place of its own.
+    lblAbout = MakeLabel(this, "lblAbout", QString(), Qt::AlignLeft, {0, 0, 0, 0});
+
+    SetTabOrder();
+}
+
+void TfrmMain::CreateSymbolBoxes()
+{
+    for (const int index : SymbolTabOrder) {
+        const int column = (index - 1) / 5;
+        const int row = (index - 1) % 5;
+        const int width = index == SymbolSet::Count ? 65 : 49;
+        const std::string_view caption = SymbolTable[index].Caption;
+        const QByteArray name = "chkMark" + QByteArray::number(index);
+        QCheckBox* box = MakeCheck(grpMark, name.constData(),
+                                   QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size())),
+                                   true, {SymbolColumnLefts[static_cast<std::size_t>(column)], 24 + 24 * row, width, 17});
+        box->setFont(TerminalFont());
+        this->*SymbolMembers[static_cast<std::size_t>(index)] = box;
+    }
+}
+
+void TfrmMain::SetTabOrder()
+{
+    std::vector<QWidget*> order = {txtPassword, cmdMake, optNum1, numFix, optNum2, numRnd1, numRnd2,
+                                   chkKind1, optCase1, optCase2, optCase3, chkKind2, chkKind3};
+    for (const int index : SymbolTabOrder) {
+        order.push_back(this->*SymbolMembers[static_cast<std::size_t>(index)]);
+    }
+    order.insert(order.end(), {cmdOnOff, chkNeed1, chkNeed2, chkNeed3});
+    for (std::size_t i = 1; i < order.size(); ++i) {
+        setTabOrder(order[i - 1], order[i]);
+    }
+}
+
+void TfrmMain::FormCreate()
+{
+    for (int index = 1; index <= SymbolSet::Count; ++index) {
+        SymbolBoxes[static_cast<std::size_t>(index)] = this->*SymbolMembers[static_cast<std::size_t>(index)];
+    }
+}
+
+} // namespace pellox

@@ -1,0 +1,373 @@
+#include "Main.h"
+
+#include "Beep.h"
+#include "ErrorBox.h"
+#include "FakeSettingsBackend.h"
+#include "Fonts.h"
+#include "NValEdit.h"
+#include "UpDown.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace pellox {
+namespace {
+
+constexpr const char* Section = "Pellox";
+
+// One run of the window over an in-memory store: the stored values are planted before the
+// window is shown, the beeps and error boxes are counted instead of sounded and shown.
+class MainWindowTest : public testing::Test {
+protected:
+    MainWindowTest()
+    {
+        QGuiApplication::setApplicationDisplayName(QStringLiteral("Pellox"));
+        RegisterFontSubstitutions();
+        previousPresenter_ = SetErrorBoxPresenter(
+            [this](const QString&, const QString& text) { errors.push_back(text); });
+        previousBeep_ = SetBeepHook([this] { ++beeps; });
+    }
+
+    ~MainWindowTest() override
+    {
+        SetErrorBoxPresenter(previousPresenter_);
+        SetBeepHook(previousBeep_);
+    }
+
+    void Store(const std::string& name, const std::string& text)
+    {
+        backend->SetText(Section, name, text);
+    }
+
+    // Shows the window and waits for its first activation, which loads the store.
+    TfrmMain& Start()
+    {
+        window = std::make_unique<TfrmMain>(std::unique_ptr<SettingsBackend>(backend));
+        window->show();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        return *window;
+    }
+
+    // A backend that outlives the window that owns it, so a second run can read what the first saved.
+    void Restart()
+    {
+        auto saved = std::make_unique<FakeSettingsBackend>();
+        for (const char* name : {"NumOption", "FixNumber", "StNumber", "EdNumber", "Alpha", "Numeric", "Mark",
+                                 "AlphaNeed", "NumericNeed", "MarkNeed", "AlphaCase", "MarkString"}) {
+            if (auto text = backend->Text(Section, name)) {
+                saved->SetText(Section, name, *text);
+            }
+        }
+        window.reset();
+        backend = saved.release();
+        Start();
+    }
+
+    std::string Saved(const std::string& name) const
+    {
+        return backend->Text(Section, name).value_or("<missing>");
+    }
+
+    static void Click(QWidget* control)
+    {
+        QTest::mouseClick(control, Qt::LeftButton, {}, QPoint(5, control->height() / 2));
+    }
+
+    FakeSettingsBackend* backend = new FakeSettingsBackend;
+    std::unique_ptr<TfrmMain> window;
+    std::vector<QString> errors;
+    int beeps = 0;
+
+private:
+    ErrorBoxPresenter previousPresenter_;
+    BeepHook previousBeep_;
+};
+
+TEST_F(MainWindowTest, IsAFixedWindowCaptionedPelloxWithEveryNamedControl)
+{
+    TfrmMain& w = Start();
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("Pellox"));
+    EXPECT_EQ(w.size(), QSize(418, 467));
+    EXPECT_EQ(w.minimumSize(), w.maximumSize());
+    EXPECT_FALSE(w.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+    EXPECT_TRUE(w.windowFlags() & Qt::WindowCloseButtonHint);
+    EXPECT_FALSE(w.windowIcon().isNull());
+
+    int named = 0;
+    for (const QWidget* control : w.findChildren<QWidget*>()) {
+        named += control->objectName().isEmpty() ? 0 : 1;
+    }
+    EXPECT_EQ(named, 62 + 2 * 3); // the layout's controls, and each spinner's two arrows
+
+    EXPECT_EQ(w.chkMark6->text(), QStringLiteral("&&"));
+    EXPECT_EQ(w.chkMark33->text(), QStringLiteral("Space"));
+    EXPECT_EQ(w.chkMark33->width(), 65);
+    EXPECT_EQ(w.lblPasswd->text(), QStringLiteral("パスワード："));
+    EXPECT_EQ(w.Label2->text(), QStringLiteral("～"));
+    for (int index = 1; index <= 33; ++index) {
+        EXPECT_EQ(w.SymbolBox(index)->objectName(), QStringLiteral("chkMark%1").arg(index));
+        EXPECT_TRUE(w.SymbolBox(index)->shortcut().isEmpty());
+    }
+    for (const QWidget* silent : std::initializer_list<const QWidget*>{
+             w.lblPasswd, w.Label1, w.grpNum, w.grpCase, w.grpMark, w.grpNeed, w.UpDown1, w.UpDown2}) {
+        EXPECT_EQ(silent->focusPolicy(), Qt::NoFocus) << silent->objectName().toStdString();
+    }
+    EXPECT_EQ(QFontInfo(w.lblPasswd->font()).pixelSize(), 13);
+    EXPECT_EQ(QFontInfo(w.txtPassword->font()).pixelSize(), 19);
+    EXPECT_TRUE(QFontInfo(w.chkMark1->font()).fixedPitch());
+}
+
+TEST_F(MainWindowTest, FirstRunShowsTheLayoutStatesWithTheRulesApplied)
+{
+    TfrmMain& w = Start();
+    EXPECT_TRUE(w.optNum1->isChecked());
+    EXPECT_EQ(w.numFix->text(), QStringLiteral("8"));
+    EXPECT_TRUE(w.numFix->isEnabled());
+    for (TNValEdit* range : {w.numRnd1, w.numRnd2}) {
+        EXPECT_EQ(range->text(), QStringLiteral("1"));
+        EXPECT_FALSE(range->isEnabled());
+    }
+    EXPECT_FALSE(w.Label2->isEnabled());
+    EXPECT_FALSE(w.UpDown3->isEnabled());
+    EXPECT_TRUE(w.Label1->isEnabled());
+    EXPECT_TRUE(w.optCase3->isChecked());
+    EXPECT_TRUE(w.chkKind1->isChecked());
+    EXPECT_TRUE(w.chkKind2->isChecked());
+    EXPECT_FALSE(w.chkKind3->isChecked());
+    for (int index = 1; index <= 33; ++index) {
+        EXPECT_TRUE(w.SymbolBox(index)->isChecked());
+        EXPECT_FALSE(w.SymbolBox(index)->isEnabled());
+    }
+    EXPECT_FALSE(w.cmdOnOff->isEnabled());
+    for (QCheckBox* need : {w.chkNeed1, w.chkNeed2, w.chkNeed3}) {
+        EXPECT_FALSE(need->isChecked());
+    }
+    EXPECT_TRUE(w.chkNeed1->isEnabled());
+    EXPECT_TRUE(w.chkNeed2->isEnabled());
+    EXPECT_FALSE(w.chkNeed3->isEnabled());
+    EXPECT_EQ(QApplication::focusWidget(), w.txtPassword);
+    EXPECT_EQ(w.KeptLetterPool(), "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
+    EXPECT_EQ(w.KeptSymbolPool(), "!\"#$%&'()=^~\\|@`[]{};:<>?/*-+.,_ ");
+    EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(MainWindowTest, StoredVariableModePutsTheFocusInTheFirstRangeFieldWithItsTextSelected)
+{
+    Store("NumOption", "1");
+    Store("StNumber", "12");
+    TfrmMain& w = Start();
+    EXPECT_EQ(QApplication::focusWidget(), w.numRnd1);
+    EXPECT_EQ(w.numRnd1->selectedText(), QStringLiteral("12"));
+    EXPECT_FALSE(w.numFix->isEnabled());
+    EXPECT_EQ(w.numFix->palette().color(QPalette::Base), w.palette().color(QPalette::Button));
+    EXPECT_EQ(w.numRnd1->palette().color(QPalette::Base), QColor(Qt::white));
+    EXPECT_EQ(w.numRnd2->palette().color(QPalette::Base), QColor(Qt::white));
+    EXPECT_TRUE(w.Label1->isEnabled());
+    EXPECT_TRUE(w.optNum1->isEnabled());
+}
+
+TEST_F(MainWindowTest, StoredLengthsOutsideTheSpinnerRangeComeBackAsItsEnds)
+{
+    Store("FixNumber", "500");
+    Store("StNumber", "0");
+    Store("EdNumber", "100");
+    TfrmMain& w = Start();
+    EXPECT_EQ(w.numFix->text(), QStringLiteral("100"));
+    EXPECT_EQ(w.numRnd1->text(), QStringLiteral("1"));
+    EXPECT_EQ(w.numRnd2->text(), QStringLiteral("100"));
+    EXPECT_EQ(w.UpDown1->Position(), 100);
+}
+
+TEST_F(MainWindowTest, ATypedLengthIsComposedAndSavedAsTypedAndComesBackLimited)
+{
+    TfrmMain& w = Start();
+    w.cmdMake->setFocus();
+    QTest::keyClick(w.cmdMake, Qt::Key_Tab);
+    QTest::keyClick(w.optNum1, Qt::Key_Tab); // by keyboard the field's text is selected
+    ASSERT_EQ(QApplication::focusWidget(), w.numFix);
+    QTest::keyClicks(w.numFix, "500");
+    ASSERT_EQ(w.numFix->text(), QStringLiteral("500"));
+
+    Click(w.cmdMake);
+    EXPECT_EQ(w.txtPassword->text().size(), 500);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), w.txtPassword->text());
+
+    EXPECT_TRUE(w.close());
+    EXPECT_EQ(Saved("FixNumber"), "500");
+    EXPECT_EQ(Saved("MarkString"), std::string(33, '1'));
+
+    Restart();
+    EXPECT_EQ(window->numFix->text(), QStringLiteral("100"));
+}
+
+TEST_F(MainWindowTest, TabFromTheGenerateButtonSkipsTheDisabledRangeFields)
+{
+    TfrmMain& w = Start();
+    w.cmdMake->setFocus();
+    std::vector<QWidget*> reached;
+    for (int step = 0; step < 4; ++step) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        reached.push_back(QApplication::focusWidget());
+    }
+    // The case radios share one tab stop, the selected one.
+    EXPECT_EQ(reached, (std::vector<QWidget*>{w.optNum1, w.numFix, w.chkKind1, w.optCase3}));
+}
+
+TEST_F(MainWindowTest, ClickingTheSelectedRadioRunsNothing)
+{
+    TfrmMain& w = Start();
+    Click(w.optNum1);
+    EXPECT_EQ(QApplication::focusWidget(), w.optNum1);
+
+    Click(w.optNum2);
+    EXPECT_EQ(QApplication::focusWidget(), w.numRnd1);
+    EXPECT_TRUE(w.numRnd1->isEnabled());
+    EXPECT_FALSE(w.numFix->isEnabled());
+}
+
+TEST_F(MainWindowTest, RulesGreyControlsWithoutTouchingTheirChecks)
+{
+    Store("AlphaNeed", "1");
+    Store("Mark", "1");
+    Store("MarkNeed", "1");
+    TfrmMain& w = Start();
+    EXPECT_TRUE(w.chkNeed3->isEnabled());
+
+    Click(w.chkKind1);
+    for (QWidget* control : std::initializer_list<QWidget*>{w.optCase1, w.optCase2, w.optCase3, w.chkNeed1}) {
+        EXPECT_FALSE(control->isEnabled()) << control->objectName().toStdString();
+    }
+    EXPECT_TRUE(w.optCase3->isChecked());
+    EXPECT_TRUE(w.chkNeed1->isChecked());
+
+    Click(w.chkKind3);
+    for (int index = 1; index <= 33; ++index) {
+        EXPECT_FALSE(w.SymbolBox(index)->isEnabled());
+        EXPECT_TRUE(w.SymbolBox(index)->isChecked());
+    }
+    EXPECT_FALSE(w.cmdOnOff->isEnabled());
+    EXPECT_FALSE(w.chkNeed3->isEnabled());
+    EXPECT_TRUE(w.chkNeed3->isChecked());
+    EXPECT_TRUE(w.grpMark->isEnabled());
+
+    Click(w.chkKind2);
+    EXPECT_FALSE(w.chkNeed2->isEnabled());
+
+    Click(w.chkKind1);
+    EXPECT_TRUE(w.chkNeed1->isEnabled());
+    EXPECT_TRUE(w.optCase1->isEnabled());
+}
+
+TEST_F(MainWindowTest, OnOffInvertsEveryBoxAndTheNextGenerationSeesIt)
+{
+    Store("Alpha", "0");
+    Store("Numeric", "0");
+    Store("Mark", "1");
+    Store("MarkString", "1" + std::string(32, '0'));
+    TfrmMain& w = Start();
+
+    Click(w.cmdOnOff);
+    EXPECT_FALSE(w.chkMark1->isChecked());
+    EXPECT_TRUE(w.chkMark2->isChecked());
+    Click(w.cmdOnOff);
+    EXPECT_TRUE(w.chkMark1->isChecked());
+    EXPECT_FALSE(w.chkMark33->isChecked());
+
+    // Only "!" is allowed; leaving the symbols for the generate button rebuilds the pool.
+    Click(w.cmdMake);
+    EXPECT_EQ(w.KeptSymbolPool(), "!");
+    EXPECT_EQ(w.txtPassword->text(), QString(8, QLatin1Char('!')));
+    EXPECT_EQ(beeps, 0);
+}
+
+TEST_F(MainWindowTest, NothingAvailableOnlyBeeps)
+{
+    Store("Alpha", "0");
+    Store("Numeric", "0");
+    Store("Mark", "1");
+    TfrmMain& w = Start();
+    Click(w.cmdMake);
+    const QString earlier = QGuiApplication::clipboard()->text();
+    ASSERT_EQ(earlier.size(), 8);
+
+    Click(w.cmdOnOff); // every box was checked: now none is
+    Click(w.cmdMake);
+    EXPECT_EQ(beeps, 1);
+    EXPECT_TRUE(w.txtPassword->text().isEmpty());
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), earlier);
+
+    Click(w.chkKind3);
+    Click(w.cmdMake);
+    EXPECT_EQ(beeps, 2);
+    EXPECT_TRUE(w.txtPassword->text().isEmpty());
+    EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(MainWindowTest, ASecondActivationLoadsNothingAndKeepsTheFocus)
+{
+    TfrmMain& w = Start();
+    w.chkKind2->setFocus();
+    const auto readsBefore = backend->NamesOf(BackendCall::Kind::Read).size();
+
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+
+    EXPECT_EQ(backend->NamesOf(BackendCall::Kind::Read).size(), readsBefore);
+    EXPECT_EQ(QApplication::focusWidget(), w.chkKind2);
+}
+
+TEST_F(MainWindowTest, AFailedSaveKeepsTheWindowOpenAndTheNextCloseSavesAgain)
+{
+    backend->FailWriteOf("Alpha");
+    TfrmMain& w = Start();
+    EXPECT_FALSE(w.close());
+    EXPECT_TRUE(w.isVisible());
+    ASSERT_EQ(errors.size(), 1U);
+    EXPECT_EQ(errors[0], QStringLiteral("'Alpha' の設定に失敗しました."));
+
+    EXPECT_FALSE(w.close());
+    const auto writes = backend->NamesOf(BackendCall::Kind::Write);
+    EXPECT_EQ(std::count(writes.begin(), writes.end(), "NumOption"), 2);
+    EXPECT_EQ(errors.size(), 2U);
+}
+
+TEST_F(MainWindowTest, AWrongTypedValueStopsTheLoadThereAndTheRulesStillHold)
+{
+    Store("FixNumber", "20");
+    Store("NumOption", "1");
+    backend->SetOtherType(Section, "Alpha");
+    Store("Numeric", "0");
+    Store("Mark", "1");
+    TfrmMain& w = Start();
+
+    ASSERT_EQ(errors.size(), 1U);
+    EXPECT_EQ(errors[0], QStringLiteral("'Alpha' のデータ型が不正です."));
+    EXPECT_EQ(w.numFix->text(), QStringLiteral("20"));
+    EXPECT_TRUE(w.optNum2->isChecked());
+    EXPECT_TRUE(w.chkKind2->isChecked());
+    EXPECT_FALSE(w.chkKind3->isChecked());
+    EXPECT_FALSE(w.numFix->isEnabled());
+    EXPECT_FALSE(w.chkNeed3->isEnabled());
+    EXPECT_EQ(w.KeptLetterPool().size(), 52U);
+    EXPECT_EQ(w.KeptSymbolPool().size(), 33U);
+}
+
+} // namespace
+} // namespace pellox

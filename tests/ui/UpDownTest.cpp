@@ -1,0 +1,114 @@
+#include "NValEdit.h"
+#include "UpDown.h"
+
+#include <QTest>
+#include <QToolButton>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+namespace pellox {
+namespace {
+
+// A length field of the window (three digits, no sign, no decimals) with its spinner.
+class UpDownTest : public testing::Test {
+protected:
+    UpDownTest()
+    {
+        field->SetMaxDigits(3);
+        field->SetPrmtNegative(false);
+        field->SetFixDecimal(0);
+        field->SetZeroDisplay(true);
+        field->SetValue(8);
+        field->EndLoading();
+        spinner->SetBuddy(field);
+    }
+
+    void Type(long double number)
+    {
+        field->SetValue(number);
+    }
+
+    QWidget parent;
+    TNValEdit* field = new TNValEdit(&parent);
+    TUpDown* spinner = new TUpDown(8, &parent);
+};
+
+TEST_F(UpDownTest, WritesItsPositionIntoTheFieldAsText)
+{
+    spinner->SetPosition(9);
+    EXPECT_EQ(field->text(), QStringLiteral("9"));
+    EXPECT_EQ(field->Value(), 9);
+    EXPECT_EQ(field->cursorPosition(), 1);
+}
+
+TEST_F(UpDownTest, LimitsAPositionFromCodeToItsRange)
+{
+    struct Case {
+        int requested;
+        int position;
+    };
+    for (const Case c : {Case{500, 100}, Case{0, 1}, Case{-7, 1}, Case{100, 100}, Case{1, 1}}) {
+        spinner->SetPosition(50);
+        spinner->SetPosition(c.requested);
+        EXPECT_EQ(spinner->Position(), c.position) << c.requested;
+        EXPECT_EQ(field->Value(), c.position) << c.requested;
+    }
+}
+
+TEST_F(UpDownTest, SettingThePositionItHasWritesNothing)
+{
+    Type(500);
+    spinner->SetPosition(8);
+    EXPECT_EQ(field->text(), QStringLiteral("500"));
+}
+
+TEST_F(UpDownTest, StepsFromTheFieldsNumberAndStaysInRange)
+{
+    struct Case {
+        long double typed;
+        int delta;
+        int result;
+    };
+    for (const Case c : {Case{50, +1, 51}, Case{50, -1, 49}, Case{100, +1, 100}, Case{1, -1, 1},
+                         Case{500, +1, 100}, Case{500, -1, 100}, Case{0, +1, 1}, Case{0, -1, 1}}) {
+        Type(c.typed);
+        spinner->Step(c.delta);
+        EXPECT_EQ(field->Value(), c.result) << static_cast<double>(c.typed) << " " << c.delta;
+        EXPECT_EQ(spinner->Position(), c.result);
+    }
+}
+
+TEST_F(UpDownTest, UpAndDownKeysInTheFieldStepIt)
+{
+    QTest::keyClick(field, Qt::Key_Up);
+    QTest::keyClick(field, Qt::Key_Up);
+    EXPECT_EQ(field->Value(), 10);
+    QTest::keyClick(field, Qt::Key_Down);
+    EXPECT_EQ(field->text(), QStringLiteral("9"));
+}
+
+TEST_F(UpDownTest, AHeldArrowKeepsSteppingOneAtATime)
+{
+    auto* up = spinner->findChild<QToolButton*>(QStringLiteral("up"));
+    ASSERT_NE(up, nullptr);
+    EXPECT_EQ(up->focusPolicy(), Qt::NoFocus);
+    QTest::mouseClick(up, Qt::LeftButton);
+    EXPECT_EQ(field->Value(), 9);
+
+    QTest::mousePress(up, Qt::LeftButton);
+    QTest::qWait(up->autoRepeatDelay() + 2 * up->autoRepeatInterval() + 50);
+    QTest::mouseRelease(up, Qt::LeftButton);
+    EXPECT_GT(field->Value(), 10);
+    EXPECT_LE(field->Value(), 100);
+}
+
+TEST_F(UpDownTest, NeverTakesTheFocus)
+{
+    EXPECT_EQ(spinner->focusPolicy(), Qt::NoFocus);
+    for (const auto* button : spinner->findChildren<QToolButton*>()) {
+        EXPECT_EQ(button->focusPolicy(), Qt::NoFocus);
+    }
+}
+
+} // namespace
+} // namespace pellox
