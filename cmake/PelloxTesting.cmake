@@ -3,13 +3,25 @@ if(CMAKE_CROSSCOMPILING AND WIN32)
   set(gtest_force_shared_crt ON CACHE BOOL "" FORCE)
   set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
   add_subdirectory(/usr/src/googletest ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL SYSTEM)
-  add_library(GTest::gtest ALIAS gtest)
-  add_library(GTest::gtest_main ALIAS gtest_main)
-  add_library(GTest::gmock ALIAS gmock)
+  # GoogleTest 1.12 names its targets GTest::* itself; older sources do not.
+  if(NOT TARGET GTest::gtest)
+    add_library(GTest::gtest ALIAS gtest)
+    add_library(GTest::gtest_main ALIAS gtest_main)
+    add_library(GTest::gmock ALIAS gmock)
+  endif()
 else()
   find_package(GTest REQUIRED)
 endif()
 include(GoogleTest)
+
+# Under an emulator (Wine) every test needs the emulator's server, which outlives the
+# programs; one last test ends it when the suite is done, also after a filtered run.
+set(PELLOX_TEST_FIXTURE_PROPERTIES)
+if(CMAKE_CROSSCOMPILING_EMULATOR)
+  add_test(NAME emulator-stop COMMAND ${CMAKE_CROSSCOMPILING_EMULATOR} --stop ${CMAKE_BINARY_DIR})
+  set_tests_properties(emulator-stop PROPERTIES FIXTURES_CLEANUP emulator)
+  set(PELLOX_TEST_FIXTURE_PROPERTIES FIXTURES_REQUIRED emulator)
+endif()
 
 # pellox_add_gtest(NAME SOURCES a.cpp b.cpp LIBS lib... [LABELS l...])
 # Tests are listed when ctest runs, not at build time, so a Qt test binary or a
@@ -22,5 +34,5 @@ function(pellox_add_gtest name)
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
     DISCOVERY_TIMEOUT 60
-    PROPERTIES LABELS "${ARG_LABELS}")
+    PROPERTIES LABELS "${ARG_LABELS}" ${PELLOX_TEST_FIXTURE_PROPERTIES})
 endfunction()
