@@ -1,15 +1,19 @@
 #pragma once
 // TNValEdit: the numeric entry field as a QLineEdit. It only translates Qt events into
 // NumberEntry calls and applies what the entry says; all editing rules live in NumberEntry.
+// QLineEdit's own editing never changes the text: the field writes it from Value.
 
+#include "EntryWindow.h"
 #include "NumberEntry.h"
 
 #include <QColor>
 #include <QLineEdit>
 
+class QMenu;
+
 namespace pellox {
 
-class TNValEdit : public QLineEdit {
+class TNValEdit : public QLineEdit, private EntryWindow {
     Q_OBJECT
 public:
     explicit TNValEdit(QWidget* parent = nullptr);
@@ -26,7 +30,10 @@ public:
     bool PutAComma() const;
     bool EnterNext() const;
     bool ArrowNext() const;
+    // An invalid QColor stands for the platform's window-text colour (the default).
     QColor MinusColor() const;
+    // A focus that does not come from a click selects the whole text; on by default.
+    bool AutoSelect() const;
 
     void SetMaxDigits(int n);
     void SetPrmtNegative(bool b);
@@ -39,8 +46,10 @@ public:
     void SetEnterNext(bool b);
     void SetArrowNext(bool b);
     void SetMinusColor(const QColor& c);
+    void SetAutoSelect(bool b);
 
-    // Ends the loading of the stored properties: draws the field from Value.
+    // Ends the loading of the stored properties: draws the field from Value. Until then
+    // Changed stays silent.
     void EndLoading();
 
     // Text written from outside (a spinner, a program): parsed back into Value.
@@ -51,6 +60,46 @@ public:
 signals:
     // The focus has arrived at the field, after the field's own focus handling.
     void Entered();
+    // The text has changed; silent until EndLoading.
+    void Changed();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
+
+private:
+    // EntryWindow: the QLineEdit under the entry.
+    std::string WindowText() const override;
+    void StoreWindowText(const std::string& text) override;
+    int SelectionStart() const override;
+    int SelectionLength() const override;
+    void PlaceCaret(int position) override;
+    void SelectWholeText() override;
+    void Beep() override;
+    Color FontColor() const override;
+    void SetFontColor(Color color) override;
+    void RequestNavigation(bool previous) override;
+    std::optional<std::string> ClipboardText() const override;
+    void CutSelection() override;
+    void ClearSelection() override;
+    void UndoEdit() override;
+    bool HasParentControl() const override;
+    bool IsReadOnly() const override;
+    bool IsAutoSelect() const override;
+    void CloseInputMethod() override;
+
+    // Runs a character that the entry passed on: the edit window's copy, or a request.
+    void RunPassedOnChar(char32_t ch);
+    QMenu* CreateEditMenu();
+
+    bool autoSelect_ = true;
+    NumberEntry entry_;
 };
 
 } // namespace pellox

@@ -1,0 +1,609 @@
+#include "NumberEntry.h"
+
+#include "NumberText.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+
+namespace pellox {
+namespace {
+
+// Ctrl+C, Ctrl+V, Ctrl+X and Ctrl+Z as characters.
+constexpr char32_t CopyChar = 3;
+constexpr char32_t PasteChar = 22;
+constexpr char32_t CutChar = 24;
+constexpr char32_t UndoChar = 26;
+
+// Characters up to code 32 are blanks and control characters; bytes above 127 count as
+// above 32, as they would in an unsigned comparison.
+bool AboveBlank(char c) {
+    return static_cast<unsigned char>(c) > 32;
+}
+
+std::string Trimmed(const std::string& text) {
+    std::size_t begin = 0;
+    std::size_t end = text.size();
+    while (begin < end && !AboveBlank(text[begin])) {
+        ++begin;
+    }
+    while (end > begin && !AboveBlank(text[end - 1])) {
+        --end;
+    }
+    return text.substr(begin, end - begin);
+}
+
+// The length in characters of UTF-8 text: every byte that does not continue a sequence.
+int CharacterCount(const std::string& text) {
+    int count = 0;
+    for (const char c : text) {
+        if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) {
+            ++count;
+        }
+    }
+    return count;
+}
+
+// A number text that the field formatted itself; such texts always read.
+long double ReadOwnText(const std::string& text) {
+    return ConvertNumber(text).value_or(0.0L);
+}
+
+// The all-nines value of digits digits with decimals of them after the point.
+long double AllNines(int digits, int decimals) {
+    std::string text(static_cast<std::size_t>(digits), '9');
+    if (decimals > 0) {
+        text.insert(text.size() - static_cast<std::size_t>(decimals), 1, '.');
+    }
+    return ReadOwnText(text);
+}
+
+} // namespace
+
+NumberEntry::NumberEntry(EntryWindow& window) : window_(window) {
+    SetPrmtNegative(true);
+    SetMaxDigits(9);
+    SetFixDecimal(-1);
+    SetLeadingChar(' ');
+    putAComma_ = true;
+    minusColor_ = Color::WindowText();
+    plusColor_ = Color::WindowText();
+    colorSwitching_ = false;
+}
+
+void NumberEntry::SetValue(long double x) {
+    // A NaN has no digits to show and would pass every limit below: it counts as zero.
+    if (std::isnan(x)) {
+        x = 0;
+    }
+    const int m = maxDigits_;
+    const int f = fixDecimal_;
+    if (!prmtNegative_ && x < 0) {
+        x = -x;
+    }
+    minusEntered_ = x < 0;
+    pointEntered_ = false;
+
+    long double smallest = 0;
+    long double largest = 0;
+    long double overflow = 0;
+    if (f > 0) {
+        decimalCount_ = f;
+        pointEntered_ = x != 0;
+        smallest = PowerOfTen(-f);
+        largest = PowerOfTen(m - f) - PowerOfTen(-f);
+        overflow = PowerOfTen(m - f);
+    } else {
+        decimalCount_ = 0;
+        smallest = PowerOfTen(-(m - 1));
+        largest = PowerOfTen(m) - 1;
+        overflow = PowerOfTen(m);
+    }
+    if (std::fabs(x) < smallest) {
+        x = 0;
+    } else if (std::fabs(x) > largest) {
+        x = minusEntered_ ? -overflow : overflow;
+    }
+    if (x == 0) {
+        ShowValue(x);
+        return;
+    }
+    if (std::fabs(x) >= PowerOfTen(m - decimalCount_) - PowerOfTen(-decimalCount_)) {
+        x = AllNines(m, decimalCount_);
+        if (minusEntered_) {
+            x = -x;
+        }
+        digitCount_ = m;
+        ShowValue(x);
+        return;
+    }
+
+    // The digit step: how many digits and decimals of x the display shows. x itself keeps
+    // every decimal it was given.
+    std::string s = DigitText(std::fabs(x));
+    const std::size_t point = s.find('.');
+    const int integerDigits = static_cast<int>(point == std::string::npos ? s.size() : point);
+    std::string decimals;
+    if (f != 0 && point != std::string::npos) {
+        pointEntered_ = true;
+        decimals = s.substr(point + 1);
+        if (static_cast<int>(point) + 1 <= m) {
+            s.resize(std::min(s.size(), static_cast<std::size_t>(m) + 1));
+            if (f > 0) {
+                s.resize(std::min(s.size(), point + 1 + static_cast<std::size_t>(f)));
+            } else {
+                while (s.size() > point + 1 && s.back() == '0') {
+                    s.pop_back();
+                }
+            }
+            decimals = s.substr(point + 1);
+            if (decimals.find_first_not_of('0') == std::string::npos) {
+                decimals.clear();
+            }
+        }
+    }
+    if (f == -1) {
+        decimalCount_ = std::min(m - integerDigits, static_cast<int>(decimals.size()));
+    }
+    digitCount_ = integerDigits + decimalCount_;
+    ShowValue(x);
+}
+
+void NumberEntry::ShowValue(long double x) {
+    value_ = x;
+    if (minusColor_ != plusColor_) {
+        colorSwitching_ = true;
+        window_.SetFontColor(x < 0 || minusEntered_ ? minusColor_ : plusColor_);
+        colorSwitching_ = false;
+    }
+    if (x == 0 && !pointEntered_) {
+        digitCount_ = 0;
+        decimalCount_ = 0;
+    }
+    const std::string text = DisplayedText();
+    parseOuterText_ = false;
+    WriteText(text);
+    parseOuterText_ = true;
+    window_.PlaceCaret(CharacterCount(text));
+}
+
+std::string NumberEntry::DisplayedText() const {
+    const long double x = value_;
+    std::string t;
+    if (x == 0 && !pointEntered_) {
+        t = zeroDisplay_ ? "0" : "";
+    } else {
+        // A negative zero is drawn as zero; its minus comes from MinusEntered below.
+        t = DisplayText(x == 0 ? 0.0L : x, digitCount_, decimalCount_, putAComma_);
+        if (pointEntered_ && decimalCount_ == 0 && digitCount_ < maxDigits_) {
+            t += '.';
+        }
+    }
+    t = Trimmed(t);
+    std::string lead;
+    if (AboveBlank(leadingChar_) &&
+        (zeroDisplay_ || x != 0 || minusEntered_ || pointEntered_)) {
+        lead = leadingChar_;
+    }
+    if (x == 0 && minusEntered_) {
+        t.insert(0, 1, '-');
+    }
+    return lead + t;
+}
+
+void NumberEntry::EndLoading() {
+    loading_ = false;
+    pointEntered_ = false;
+    minusEntered_ = false;
+    mouseActivated_ = false;
+    doubleClicked_ = false;
+    parseOuterText_ = false;
+    digitCount_ = 0;
+    decimalCount_ = 0;
+    SetValue(value_);
+    entryValue_ = value_;
+}
+
+void NumberEntry::SetMaxDigits(int n) {
+    if (n < 1 || n > 15 || n <= fixDecimal_) {
+        return;
+    }
+    // The digits that the current value needs, its decimals padded up to FixDecimal.
+    const std::string s = DigitText(std::fabs(value_));
+    const std::size_t point = s.find('.');
+    int needed = static_cast<int>(s.size());
+    if (point != std::string::npos) {
+        const int decimals = static_cast<int>(s.size() - point - 1);
+        needed = static_cast<int>(point) + std::max(decimals, fixDecimal_);
+    } else if (fixDecimal_ > 0) {
+        needed += fixDecimal_;
+    }
+    maxDigits_ = n;
+    if (n < needed) {
+        SetValue(value_);
+    }
+}
+
+void NumberEntry::SetPrmtNegative(bool b) {
+    prmtNegative_ = b;
+    // A minus typed before the first digit is cleared too, or the next digits would
+    // build a negative number in a field that no longer permits one.
+    if (!b && (value_ < 0 || minusEntered_)) {
+        SetValue(std::fabs(value_));
+    }
+}
+
+void NumberEntry::SetFixDecimal(int n) {
+    if (n < -1) {
+        n = -1;
+    }
+    if (n >= maxDigits_) {
+        n = maxDigits_ - 1;
+    }
+    fixDecimal_ = n;
+    if (n == -1) {
+        return;
+    }
+    // Cut, not rounded, to n decimals through the digit text.
+    std::string s = DigitText(std::fabs(value_));
+    const std::size_t point = s.find('.');
+    if (point != std::string::npos) {
+        s.resize(std::min(s.size(), point + 1 + static_cast<std::size_t>(n)));
+    }
+    const long double cut = ReadOwnText(s);
+    SetValue(value_ < 0 ? -cut : cut);
+}
+
+void NumberEntry::SetLeadingChar(char ch) {
+    // A zero character, and a byte that is no character of its own in UTF-8 text, are
+    // taken as the blank: no leading character.
+    if (ch == '\0' || static_cast<unsigned char>(ch) >= 0x80) {
+        ch = ' ';
+    }
+    const char previous = leadingChar_;
+    leadingChar_ = ch;
+    std::string text = window_.WindowText();
+    if (AboveBlank(previous)) {
+        const std::size_t at = text.find(previous);
+        if (at != std::string::npos) {
+            text.erase(at, 1);
+        }
+    }
+    if (AboveBlank(ch)) {
+        text.insert(0, 1, ch);
+    }
+    WriteText(text);
+}
+
+void NumberEntry::SetZeroDisplay(bool b) {
+    zeroDisplay_ = b;
+    ShowValue(value_);
+}
+
+void NumberEntry::SetPutAComma(bool b) {
+    putAComma_ = b;
+    SetValue(value_);
+}
+
+void NumberEntry::HandleFontChanged() {
+    if (colorSwitching_) {
+        colorSwitching_ = false;
+        return;
+    }
+    const Color c = window_.FontColor();
+    const bool minus = value_ < 0 || minusEntered_;
+    if (c == plusColor_ && !minus) {
+        return;
+    }
+    if (plusColor_ == minusColor_) {
+        plusColor_ = c;
+        minusColor_ = c;
+    } else if (minus) {
+        if (c == minusColor_) {
+            return;
+        }
+        colorSwitching_ = true;
+        window_.SetFontColor(minusColor_);
+        // The notification of that change has cleared the flag; a window that found the
+        // colour already in place sent none, and the flag must not swallow the next one.
+        colorSwitching_ = false;
+        plusColor_ = c;
+    } else {
+        plusColor_ = c;
+    }
+}
+
+void NumberEntry::WriteText(const std::string& text) {
+    if (window_.WindowText() == text) {
+        return;
+    }
+    window_.StoreWindowText(text);
+    ParseWindowText();
+}
+
+void NumberEntry::ParseWindowText() {
+    if (!window_.HasParentControl() || !parseOuterText_) {
+        return;
+    }
+    SetValue(ParseText(window_.WindowText(), leadingChar_));
+    window_.PlaceCaret(CharacterCount(window_.WindowText()));
+}
+
+bool NumberEntry::HasSelection() const {
+    return window_.SelectionLength() > 0;
+}
+
+// Editing.
+
+bool NumberEntry::HandleKeyDown(EntryKey key) {
+    switch (key) {
+    case EntryKey::Back:
+        EraseLastDigit();
+        return false;
+    case EntryKey::Return:
+        if (enterNext_) {
+            window_.RequestNavigation(false);
+            return false;
+        }
+        return true;
+    case EntryKey::Escape:
+        if (!window_.IsReadOnly()) {
+            SetValue(entryValue_);
+        }
+        return false;
+    case EntryKey::Home:
+        window_.SelectWholeText();
+        return false;
+    case EntryKey::Left:
+        return false;
+    case EntryKey::Up:
+    case EntryKey::Down:
+        if (arrowNext_) {
+            window_.RequestNavigation(key == EntryKey::Up);
+            return false;
+        }
+        return true;
+    case EntryKey::Delete:
+        if (!window_.IsReadOnly() && (HasSelection() || delAllClear_)) {
+            ResetEntry();
+            ShowValue(0);
+        }
+        return false;
+    case EntryKey::Other:
+        break;
+    }
+    return true;
+}
+
+bool NumberEntry::HandleChar(char32_t ch) {
+    if (ch == CopyChar) {
+        return true;
+    }
+    if (ch == PasteChar || ch == CutChar || ch == UndoChar) {
+        return !window_.IsReadOnly();
+    }
+    if (window_.IsReadOnly()) {
+        return false;
+    }
+    if (ch == U'-') {
+        ToggleSign();
+    } else if (ch == U'.') {
+        EnterPoint();
+    } else if (ch >= U'0' && ch <= U'9') {
+        EnterDigit(static_cast<int>(ch - U'0'));
+    }
+    return false;
+}
+
+void NumberEntry::ToggleSign() {
+    if (!prmtNegative_) {
+        window_.Beep();
+        return;
+    }
+    if (HasSelection()) {
+        ResetEntry();
+    }
+    minusEntered_ = !minusEntered_;
+    ShowValue(-value_);
+}
+
+void NumberEntry::EnterPoint() {
+    if (fixDecimal_ == 0) {
+        pointEntered_ = false;
+        decimalCount_ = 0;
+        window_.Beep();
+        return;
+    }
+    if (HasSelection()) {
+        // Unlike ResetEntry, a minus in force stays: «-5» selected and «.» give «-0.».
+        value_ = 0;
+        digitCount_ = 0;
+        decimalCount_ = 0;
+        pointEntered_ = false;
+    }
+    if (digitCount_ >= maxDigits_) {
+        window_.Beep();
+        return;
+    }
+    if (digitCount_ == 0) {
+        digitCount_ = 1;
+    }
+    if (pointEntered_) {
+        window_.Beep();
+    } else {
+        pointEntered_ = true;
+    }
+    ShowValue(value_);
+}
+
+void NumberEntry::EnterDigit(int digit) {
+    if (HasSelection()) {
+        ResetEntry();
+        ShowValue(0);
+    }
+    const long double d = digit;
+    // A negative zero counts as not below zero: a minus typed first subtracts through
+    // MinusEntered.
+    const bool subtract = !(value_ >= 0 && !minusEntered_);
+    const int oldDecimals = decimalCount_;
+    long double n = 0;
+    if (!pointEntered_) {
+        n = subtract ? value_ * 10 - d : value_ * 10 + d;
+    } else {
+        ++decimalCount_;
+        long double fraction = d;
+        for (int i = 0; i < decimalCount_; ++i) {
+            fraction /= 10;
+        }
+        n = subtract ? value_ - fraction : value_ + fraction;
+    }
+    const int oldDigits = digitCount_;
+    if (decimalCount_ == 1 && value_ == 0) {
+        digitCount_ = 2;  // the "0" before the point and the first decimal
+    } else {
+        ++digitCount_;
+    }
+
+    if (digitCount_ > maxDigits_) {
+        digitCount_ = maxDigits_;
+        if (pointEntered_) {
+            decimalCount_ = oldDecimals;
+        }
+        window_.Beep();
+        return;
+    }
+    if (!pointEntered_ && fixDecimal_ >= 0 && digitCount_ > maxDigits_ - fixDecimal_) {
+        digitCount_ = maxDigits_ - fixDecimal_;
+        window_.Beep();
+        return;
+    }
+    if (pointEntered_ && fixDecimal_ >= 0 && decimalCount_ > fixDecimal_) {
+        decimalCount_ = fixDecimal_;
+        digitCount_ = oldDigits;
+        window_.Beep();
+        return;
+    }
+    // Through the entry text N takes exactly DecimalCount decimals, free of the error
+    // of the divisions.
+    ShowValue(ReadOwnText(EntryText(n, digitCount_, decimalCount_)));
+}
+
+void NumberEntry::EraseLastDigit() {
+    if (window_.IsReadOnly()) {
+        return;
+    }
+    if (HasSelection()) {
+        ResetEntry();
+        ShowValue(0);
+    }
+    if (digitCount_ <= 0) {
+        ResetEntry();
+        ShowValue(0);
+        return;
+    }
+    std::string s = EntryText(value_, digitCount_, decimalCount_);
+    s.pop_back();
+    --digitCount_;
+    const bool nothingLeft = s.empty() || s == "-";
+    const long double shown = nothingLeft ? 0.0L : ReadOwnText(s);
+    if (decimalCount_ > 0) {
+        --decimalCount_;
+    } else {
+        pointEntered_ = false;
+        minusEntered_ = shown < 0;
+    }
+    ShowValue(shown);
+}
+
+void NumberEntry::ResetEntry() {
+    value_ = 0;
+    digitCount_ = 0;
+    decimalCount_ = 0;
+    pointEntered_ = false;
+    minusEntered_ = false;
+}
+
+// Mouse and focus.
+
+void NumberEntry::HandleMouseActivate() {
+    mouseActivated_ = true;
+}
+
+void NumberEntry::HandleDoubleClick() {
+    doubleClicked_ = true;
+}
+
+void NumberEntry::HandleMouseUp() {
+    if (!doubleClicked_) {
+        const int length = CharacterCount(window_.WindowText());
+        const bool wholeText =
+            window_.SelectionStart() == 0 && window_.SelectionLength() == length;
+        window_.PlaceCaret(length);
+        if (wholeText) {
+            window_.SelectWholeText();
+        }
+    }
+    doubleClicked_ = false;
+}
+
+void NumberEntry::HandleFocusGain() {
+    entryValue_ = value_;
+    window_.CloseInputMethod();
+    if (window_.IsAutoSelect() && !mouseActivated_) {
+        window_.SelectWholeText();
+    }
+    mouseActivated_ = false;
+}
+
+void NumberEntry::HandleFocusLoss() {
+    entryValue_ = value_;
+    mouseActivated_ = false;
+    if (fixDecimal_ > 0 && value_ != 0 && decimalCount_ != fixDecimal_) {
+        digitCount_ = digitCount_ - decimalCount_ + fixDecimal_;
+        decimalCount_ = fixDecimal_;
+        pointEntered_ = true;
+    }
+    ShowValue(value_);
+}
+
+// Clipboard and outside texts. A read-only field refuses the requests that would change
+// its value, whatever route they came by.
+
+void NumberEntry::HandlePaste() {
+    if (window_.IsReadOnly()) {
+        return;
+    }
+    const auto text = window_.ClipboardText();
+    SetValue(text ? ParseText(*text, leadingChar_) : 0.0L);
+}
+
+void NumberEntry::HandleCut() {
+    if (window_.IsReadOnly()) {
+        return;
+    }
+    window_.CutSelection();
+    SetValue(0);
+}
+
+void NumberEntry::HandleClear() {
+    if (window_.IsReadOnly()) {
+        return;
+    }
+    window_.ClearSelection();
+    SetValue(0);
+}
+
+void NumberEntry::HandleUndo() {
+    if (window_.IsReadOnly()) {
+        return;
+    }
+    window_.UndoEdit();
+    SetValue(ParseText(window_.WindowText(), leadingChar_));
+}
+
+void NumberEntry::HandleSetText(const std::string& text) {
+    window_.StoreWindowText(text);
+    ParseWindowText();
+}
+
+} // namespace pellox

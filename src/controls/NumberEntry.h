@@ -1,0 +1,129 @@
+#pragma once
+// The numeric field's number and its calculator-style editing, without any widget: it keeps
+// Value within the digit limits, rebuilds the window text from it and turns keys, clicks,
+// focus changes, clipboard requests and outside texts into new numbers. It owns no window;
+// it works through the EntryWindow it is given.
+
+#include "Color.h"
+#include "EntryWindow.h"
+
+#include <string>
+
+namespace pellox {
+
+// The keys of the key-down table; every other key is Other.
+enum class EntryKey { Back, Return, Escape, Home, Left, Up, Down, Delete, Other };
+
+class NumberEntry {
+public:
+    // Sets the defaults; writes no text. The window must outlive the entry.
+    explicit NumberEntry(EntryWindow& window);
+    NumberEntry(const NumberEntry&) = delete;
+    NumberEntry& operator=(const NumberEntry&) = delete;
+
+    // Properties.
+    int MaxDigits() const { return maxDigits_; }
+    bool PrmtNegative() const { return prmtNegative_; }
+    int FixDecimal() const { return fixDecimal_; }
+    bool DelAllClear() const { return delAllClear_; }
+    char LeadingChar() const { return leadingChar_; }
+    bool ZeroDisplay() const { return zeroDisplay_; }
+    long double Value() const { return value_; }
+    bool PutAComma() const { return putAComma_; }
+    bool EnterNext() const { return enterNext_; }
+    bool ArrowNext() const { return arrowNext_; }
+    Color MinusColor() const { return minusColor_; }
+
+    void SetMaxDigits(int n);
+    void SetPrmtNegative(bool b);
+    void SetFixDecimal(int n);
+    void SetDelAllClear(bool b) { delAllClear_ = b; }
+    void SetLeadingChar(char ch);
+    void SetZeroDisplay(bool b);
+    void SetPutAComma(bool b);
+    void SetEnterNext(bool b) { enterNext_ = b; }
+    void SetArrowNext(bool b) { arrowNext_ = b; }
+    // Shows at the next redraw.
+    void SetMinusColor(Color c) { minusColor_ = c; }
+
+    // Entry state.
+    int DigitCount() const { return digitCount_; }
+    int DecimalCount() const { return decimalCount_; }
+    bool PointEntered() const { return pointEntered_; }
+    bool MinusEntered() const { return minusEntered_; }
+    long double EntryValue() const { return entryValue_; }
+    bool MouseActivated() const { return mouseActivated_; }
+    bool DoubleClicked() const { return doubleClicked_; }
+    bool ParseOuterText() const { return parseOuterText_; }
+    Color PlusColor() const { return plusColor_; }
+    bool ColorSwitching() const { return colorSwitching_; }
+    // From construction until EndLoading: the field's changes notify nobody.
+    bool Loading() const { return loading_; }
+
+    // The writer of Value: sign rule, range and digit counts, then the display.
+    void SetValue(long double x);
+    // Stores x unclamped and redraws the text from the entry state; caret to the end.
+    void ShowValue(long double x);
+    // The stored properties are set: draws the field from Value.
+    void EndLoading();
+
+    // The text that ShowValue draws for the present state, without drawing it.
+    std::string DisplayedText() const;
+
+    // Editing. HandleKeyDown and HandleChar say whether the edit window gets the key too.
+    bool HandleKeyDown(EntryKey key);
+    bool HandleChar(char32_t ch);
+    void EnterDigit(int digit);
+    void EnterPoint();
+    void ToggleSign();
+    void EraseLastDigit();
+    void ResetEntry();
+
+    void HandleMouseActivate();
+    void HandleDoubleClick();
+    void HandleMouseUp();
+    void HandleFocusGain();
+    void HandleFocusLoss();
+
+    void HandlePaste();
+    void HandleCut();
+    void HandleClear();
+    void HandleUndo();
+    // A text written from outside: stored, then read back into Value.
+    void HandleSetText(const std::string& text);
+    // After any change of the window's font colour.
+    void HandleFontChanged();
+
+private:
+    // Writes the window text when it differs, then runs the window-text handling on it.
+    void WriteText(const std::string& text);
+    void ParseWindowText();
+    bool HasSelection() const;
+
+    EntryWindow& window_;
+
+    bool prmtNegative_ = false;
+    char leadingChar_ = '\0';
+    bool zeroDisplay_ = false;
+    int maxDigits_ = 0;
+    int digitCount_ = 0;
+    int decimalCount_ = 0;
+    int fixDecimal_ = 0;
+    bool pointEntered_ = false;
+    long double value_ = 0;
+    bool minusEntered_ = false;
+    bool mouseActivated_ = false;
+    bool doubleClicked_ = false;
+    bool putAComma_ = false;
+    bool enterNext_ = false;
+    bool arrowNext_ = false;
+    long double entryValue_ = 0;
+    bool parseOuterText_ = false;
+    bool delAllClear_ = false;
+    Color minusColor_;
+    Color plusColor_;
+    bool colorSwitching_ = false;
+    bool loading_ = true;
+};
+
+} // namespace pellox
