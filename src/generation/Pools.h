@@ -4,6 +4,7 @@
 #include "GenerationSettings.h"
 
 #include <array>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -36,8 +37,9 @@ inline constexpr std::string_view DigitPool = "0123456789";
 
 std::string BuildLetterPool(CaseKind letterCase);
 std::string BuildSymbolPool(const SymbolSet& mask);
-// The symbol pool from check-box captions ("&&" is "&", "Space" is a blank), for the window.
-std::string BuildSymbolPoolFromCaptions(const std::array<std::string_view, SymbolSet::Count>& checkedCaptions);
+// The symbol pool from the captions of the checked symbol boxes, in table order, for the window:
+// "&&" stands for "&" and "Space" for a blank; any other caption is taken as it is.
+std::string BuildSymbolPoolFromCaptions(std::span<const std::string_view> checkedCaptions);
 std::string BuildCombinedPool(const GenerationSettings& settings, std::string_view letterPool,
                               std::string_view symbolPool);
 

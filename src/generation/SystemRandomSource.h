@@ -9,15 +9,33 @@
 
 namespace pellox {
 
+// Reads the system's generator a few KiB at a time and hands every byte out once, wiping it as
+// it goes. Throws when the system's generator fails; it never falls back to anything weaker.
 class SystemRandomSource final : public RandomSource {
 public:
-    SystemRandomSource() = default;
+    SystemRandomSource();
     ~SystemRandomSource() override;
     SystemRandomSource(const SystemRandomSource&) = delete;
     SystemRandomSource& operator=(const SystemRandomSource&) = delete;
 
     void Reseed() override;
     std::uint32_t Draw(std::uint32_t n) override;
+
+private:
+    static constexpr std::size_t BufferSize = 4096;
+
+    std::uint8_t NextByte();
+    void Refill();
+    void Discard();
+
+    // Per platform: fills data with size bytes from the system's generator, or throws.
+    static void FillFromSystem(std::uint8_t* data, std::size_t size);
+    // Per platform: a number that changes in a child process after fork(), where there is one.
+    static std::uint64_t ProcessGeneration();
+
+    std::array<std::uint8_t, BufferSize> buffer_{};
+    std::size_t next_ = BufferSize; // the bytes before next_ have been handed out and wiped
+    std::uint64_t generation_ = 0;
 };
 
 } // namespace pellox

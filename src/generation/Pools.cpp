@@ -1,0 +1,71 @@
+#include "Pools.h"
+
+namespace pellox {
+
+constexpr SymbolTableType SymbolTable{{{
+    {'!', "!"},  {'"', "\""}, {'#', "#"},  {'$', "$"},  {'%', "%"},  {'&', "&&"}, {'\'', "'"},
+    {'(', "("},  {')', ")"},  {'=', "="},  {'^', "^"},  {'~', "~"},  {'\\', "\\"}, {'|', "|"},
+    {'@', "@"},  {'`', "`"},  {'[', "["},  {']', "]"},  {'{', "{"},  {'}', "}"},  {';', ";"},
+    {':', ":"},  {'<', "<"},  {'>', ">"},  {'?', "?"},  {'/', "/"},  {'*', "*"},  {'-', "-"},
+    {'+', "+"},  {'.', "."},  {',', ","},  {'_', "_"},  {' ', "Space"},
+}}};
+
+std::string BuildLetterPool(CaseKind letterCase)
+{
+    constexpr std::string_view capitals = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+    constexpr std::string_view smalls = "abcdefghijklmnopqrstuvwxyz";
+    switch (letterCase) {
+    case CaseKind::Upper:
+        return std::string(capitals);
+    case CaseKind::Lower:
+        return std::string(smalls);
+    case CaseKind::Both:
+        break;
+    }
+    // Both, and any value outside the enumeration that a careless caller casts in.
+    return std::string(capitals).append(smalls);
+}
+
+std::string BuildSymbolPool(const SymbolSet& mask)
+{
+    std::string pool;
+    for (int i = 1; i <= SymbolSet::Count; ++i) {
+        if (mask[i]) {
+            pool += SymbolTable[i].Code;
+        }
+    }
+    return pool;
+}
+
+std::string BuildSymbolPoolFromCaptions(std::span<const std::string_view> checkedCaptions)
+{
+    std::string pool;
+    for (const std::string_view caption : checkedCaptions) {
+        if (caption == "&&") {
+            pool += '&';
+        } else if (caption == "Space") {
+            pool += ' ';
+        } else {
+            pool += caption;
+        }
+    }
+    return pool;
+}
+
+std::string BuildCombinedPool(const GenerationSettings& settings, std::string_view letterPool,
+                              std::string_view symbolPool)
+{
+    std::string pool;
+    if (settings.UseLetters) {
+        pool += letterPool;
+    }
+    if (settings.UseDigits) {
+        pool += DigitPool;
+    }
+    if (settings.UseSymbols) {
+        pool += symbolPool;
+    }
+    return pool;
+}
+
+} // namespace pellox

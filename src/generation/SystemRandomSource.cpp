@@ -1,0 +1,59 @@
+#include "SystemRandomSource.h"
+
+#include "UniformDraw.h"
+
+namespace pellox {
+
+// Asking for the generation here starts the watch for fork() before any byte is buffered.
+SystemRandomSource::SystemRandomSource() : generation_(ProcessGeneration()) {}
+
+SystemRandomSource::~SystemRandomSource()
+{
+    Discard();
+}
+
+void SystemRandomSource::Reseed()
+{
+    // Bytes are never handed out twice, and the unread rest of the buffer has been seen by no one,
+    // so a new composition may go on from it. A forked child, though, holds a copy of its
+    // parent's unread bytes, which the parent will hand out too: the child drops them.
+    const std::uint64_t generation = ProcessGeneration();
+    if (generation != generation_) {
+        Discard();
+        generation_ = generation;
+    }
+}
+
+std::uint32_t SystemRandomSource::Draw(std::uint32_t n)
+{
+    return DrawUniform(n, [this] { return NextByte(); });
+}
+
+std::uint8_t SystemRandomSource::NextByte()
+{
+    if (next_ == buffer_.size()) {
+        Refill();
+    }
+    const std::uint8_t byte = buffer_[next_];
+    buffer_[next_] = 0;
+    ++next_;
+    return byte;
+}
+
+void SystemRandomSource::Refill()
+{
+    FillFromSystem(buffer_.data(), buffer_.size());
+    next_ = 0;
+}
+
+void SystemRandomSource::Discard()
+{
+    // Through a volatile pointer, so that the wipe in the destructor is not optimised away.
+    volatile std::uint8_t* bytes = buffer_.data();
+    for (std::size_t i = 0; i < buffer_.size(); ++i) {
+        bytes[i] = 0;
+    }
+    next_ = buffer_.size();
+}
+
+} // namespace pellox

@@ -1,0 +1,49 @@
+#include "SystemRandomSource.h"
+
+#include <atomic>
+#include <cerrno>
+#include <stdexcept>
+#include <system_error>
+
+#include <pthread.h>
+#include <sys/random.h>
+
+namespace pellox {
+
+namespace {
+
+std::atomic<std::uint64_t> forkCount{0};
+
+void CountFork()
+{
+    forkCount.fetch_add(1, std::memory_order_relaxed);
+}
+
+} // namespace
+
+void SystemRandomSource::FillFromSystem(std::uint8_t* data, std::size_t size)
+{
+    while (size > 0) {
+        const ssize_t got = getrandom(data, size, 0);
+        if (got < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            throw std::system_error(errno, std::generic_category(),
+                                    "the system's random source (getrandom) failed");
+        }
+        data += got;
+        size -= static_cast<std::size_t>(got);
+    }
+}
+
+std::uint64_t SystemRandomSource::ProcessGeneration()
+{
+    static const bool watching = pthread_atfork(nullptr, nullptr, &CountFork) == 0;
+    if (!watching) {
+        throw std::runtime_error("cannot watch for fork(), so a child could repeat random bytes");
+    }
+    return forkCount.load(std::memory_order_relaxed);
+}
+
+} // namespace pellox

@@ -1,0 +1,32 @@
+#include "SystemRandomSource.h"
+
+#include <cstdio>
+#include <stdexcept>
+
+#include <windows.h>
+
+#include <bcrypt.h>
+
+namespace pellox {
+
+void SystemRandomSource::FillFromSystem(std::uint8_t* data, std::size_t size)
+{
+    // The buffer is a few KiB, far below what a ULONG holds.
+    const NTSTATUS status =
+        BCryptGenRandom(nullptr, data, static_cast<ULONG>(size), BCRYPT_USE_SYSTEM_PREFERRED_RNG);
+    if (!BCRYPT_SUCCESS(status)) {
+        char message[96];
+        std::snprintf(message, sizeof message,
+                      "the system's random source (BCryptGenRandom) failed with status 0x%08lX",
+                      static_cast<unsigned long>(status));
+        throw std::runtime_error(message);
+    }
+}
+
+std::uint64_t SystemRandomSource::ProcessGeneration()
+{
+    // Windows has no fork(): a process never inherits another one's memory.
+    return 0;
+}
+
+} // namespace pellox

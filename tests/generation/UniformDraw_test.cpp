@@ -1,0 +1,114 @@
+#include "UniformDraw.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <stdexcept>
+#include <vector>
+
+namespace pellox {
+namespace {
+
+struct Rejected {};
+
+// Feeds every value of `bits` random bits once, as big-endian bytes, and counts what each becomes.
+// A value that is thrown away asks for more bytes, which ends the attempt.
+struct Enumeration {
+    std::vector<std::uint64_t> answers;
+    std::uint64_t rejected = 0;
+};
+
+Enumeration EnumerateAllValues(std::uint32_t bound, unsigned bits)
+{
+    Enumeration result{std::vector<std::uint64_t>(bound), 0};
+    for (std::uint64_t value = 0; value < (std::uint64_t{1} << bits); ++value) {
+        unsigned taken = 0;
+        const auto nextByte = [&]() -> std::uint8_t {
+            if (taken == bits) {
+                throw Rejected{};
+            }
+            taken += 8;
+            return static_cast<std::uint8_t>(value >> (bits - taken));
+        };
+        try {
+            const std::uint32_t answer = DrawUniform(bound, nextByte);
+            EXPECT_EQ(taken, bits) << "bound " << bound << " must take exactly " << bits / 8 << " bytes";
+            ++result.answers.at(answer);
+        } catch (const Rejected&) {
+            ++result.rejected;
+        }
+    }
+    return result;
+}
+
+// Exactly uniform: every answer comes from the same number of values, and only the remainder
+// of the values over the bound is thrown away.
+void ExpectExactlyUniform(std::uint32_t bound, unsigned bits)
+{
+    const std::uint64_t values = std::uint64_t{1} << bits;
+    const Enumeration result = EnumerateAllValues(bound, bits);
+    for (std::uint32_t answer = 0; answer < bound; ++answer) {
+        ASSERT_EQ(result.answers[answer], values / bound) << "bound " << bound << ", answer " << answer;
+    }
+    EXPECT_EQ(result.rejected, values % bound) << "bound " << bound;
+}
+
+TEST(DrawUniform, EveryBoundUpTo256IsExactlyUniformFromOneByte)
+{
+    for (std::uint32_t bound = 2; bound <= 256; ++bound) {
+        ExpectExactlyUniform(bound, 8);
+    }
+}
+
+TEST(DrawUniform, BoundsUpTo65536AreExactlyUniformFromTwoBytes)
+{
+    for (const std::uint32_t bound : {257u, 1000u, 40000u, 65535u, 65536u}) {
+        ExpectExactlyUniform(bound, 16);
+    }
+}
+
+TEST(DrawUniform, BoundsUpTo2To24AreExactlyUniformFromThreeBytes)
+{
+    ExpectExactlyUniform(65537, 24);
+}
+
+TEST(DrawUniform, BoundOneTakesNoByte)
+{
+    const auto noByte = []() -> std::uint8_t { throw Rejected{}; };
+    EXPECT_EQ(DrawUniform(1, noByte), 0u);
+}
+
+TEST(DrawUniform, BoundZeroIsRefused)
+{
+    const auto zero = []() -> std::uint8_t { return 0; };
+    EXPECT_THROW(DrawUniform(0, zero), std::invalid_argument);
+}
+
+// Bounds above 2^24 take four bytes; the extreme values land on the first and last answers, and
+// values below 2^32 mod bound are thrown away.
+TEST(DrawUniform, LargeBoundsTakeFourBytes)
+{
+    struct Case {
+        std::uint32_t bound;
+        std::vector<std::uint8_t> bytes;
+        std::uint32_t answer;
+    };
+    // 2^32 mod bound is 2^30: exactly the values divisible by four are thrown away.
+    const std::uint32_t threeQuarters = 3u << 30;
+    for (const Case& c : {
+             Case{threeQuarters, {0xFF, 0xFF, 0xFF, 0xFF}, threeQuarters - 1},
+             Case{threeQuarters, {0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x01}, 0},
+             Case{threeQuarters, {0x80, 0x00, 0x00, 0x00, 0x80, 0x00, 0x00, 0x01}, 3u << 29},
+             Case{0xFFFFFFFFu, {0xFF, 0xFF, 0xFF, 0xFF}, 0xFFFFFFFEu},
+             Case{0xFFFFFFFFu, {0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x01}, 0},
+             Case{0x1000001u, {0x80, 0x00, 0x00, 0x00}, 0x800000u},
+         }) {
+        std::size_t next = 0;
+        const auto nextByte = [&] { return c.bytes.at(next++); };
+        EXPECT_EQ(DrawUniform(c.bound, nextByte), c.answer) << "bound " << c.bound;
+        EXPECT_EQ(next, c.bytes.size()) << "bound " << c.bound;
+    }
+}
+
+} // namespace
+} // namespace pellox
