@@ -15,7 +15,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
+#include <QStyle>
+
+#include <algorithm>
 
 namespace pellox {
 
@@ -95,6 +97,26 @@ const std::array<SymbolMember, SymbolSet::Count + 1> SymbolMembers = {
     &TfrmMain::chkMark25, &TfrmMain::chkMark26, &TfrmMain::chkMark27, &TfrmMain::chkMark28,
     &TfrmMain::chkMark29, &TfrmMain::chkMark30, &TfrmMain::chkMark31, &TfrmMain::chkMark32,
     &TfrmMain::chkMark33};
+
+// The monospace face stands taller and wider than the design's one. A symbol box grows around
+// its row's centre to the face's line height, never beyond the row pitch, so no caption loses
+// its descender ("_", ","); a caption wider than its box ("Space") widens the box up to the
+// group box's frame.
+void FitSymbolBox(QCheckBox* box, int rightLimit)
+{
+    constexpr int RowPitch = 24;
+    QRect place = box->geometry();
+    const int height = std::min(box->fontMetrics().height() + 2, RowPitch);
+    if (height > place.height()) {
+        const int extra = height - place.height();
+        place.adjust(0, -(extra / 2), 0, extra - extra / 2);
+    }
+    const int width = std::min(box->sizeHint().width(), rightLimit - place.left());
+    if (width > place.width()) {
+        place.setWidth(width);
+    }
+    box->setGeometry(place);
+}
 
 QIcon ApplicationIcon()
 {
@@ -177,6 +199,7 @@ void TfrmMain::CreateSymbolBoxes()
                                    QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size())),
                                    true, {SymbolColumnLefts[static_cast<std::size_t>(column)], 24 + 24 * row, width, 17});
         box->setFont(TerminalFont());
+        FitSymbolBox(box, grpMark->width() - grpMark->style()->pixelMetric(QStyle::PM_DefaultFrameWidth) - 1);
         this->*SymbolMembers[static_cast<std::size_t>(index)] = box;
     }
 }

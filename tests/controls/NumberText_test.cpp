@@ -12,6 +12,14 @@ namespace {
 constexpr long double Inf = std::numeric_limits<long double>::infinity();
 constexpr long double NaN = std::numeric_limits<long double>::quiet_NaN();
 
+// head, count zeros, tail: long number texts without spelling out their zeros.
+std::string Text(std::string_view head, std::size_t count, std::string_view tail = {}) {
+    std::string text(head);
+    text.append(count, '0');
+    text.append(tail);
+    return text;
+}
+
 struct DigitCase {
     long double Number;
     const char* Text;
@@ -234,11 +242,9 @@ TEST(ParseText, ALeadingCharacterReplacesTheCurrencySigns) {
 }
 
 TEST(ParseText, HugeAndTinyTextsDoNotFail) {
-    const std::string huge = "1" + std::string(5000, '0');
-    EXPECT_EQ(ParseText(huge, ' '), Inf);
-    EXPECT_EQ(ParseText("-" + huge, ' '), -Inf);
-    const std::string tiny = "0." + std::string(5000, '0') + "1";
-    EXPECT_EQ(ParseText(tiny, ' '), 0.0L);
+    EXPECT_EQ(ParseText(Text("1", 5000), ' '), Inf);
+    EXPECT_EQ(ParseText(Text("-1", 5000), ' '), -Inf);
+    EXPECT_EQ(ParseText(Text("0.", 5000, "1"), ' '), 0.0L);
 }
 
 TEST(ConvertNumber, AllowsBlanksAroundButNothingElse) {
@@ -249,6 +255,43 @@ TEST(ConvertNumber, AllowsBlanksAroundButNothingElse) {
     EXPECT_FALSE(ConvertNumber("").has_value());
     EXPECT_FALSE(ConvertNumber("- 3").has_value());
     EXPECT_FALSE(ConvertNumber("1,234").has_value());
+}
+
+// The conversion rounds to the nearest 80-bit value, ties to even, on every platform.
+TEST(ConvertNumber, RoundsToTheNearestValue) {
+    const long double two64 = std::ldexp(1.0L, 64);  // 2^64, its neighbours 2 apart
+    EXPECT_EQ(ConvertNumber("18446744073709551616"), two64);
+    EXPECT_EQ(ConvertNumber("18446744073709551617"), two64);  // tie, down to even
+    EXPECT_EQ(ConvertNumber("18446744073709551617.000000000000000000000000001"), two64 + 2);
+    EXPECT_EQ(ConvertNumber("18446744073709551619"), two64 + 4);  // tie, up to even
+    EXPECT_EQ(ConvertNumber("18446744073709551618.999"), two64 + 2);
+    // A tie decided by a digit thousands of places behind the point.
+    const std::string tie = Text("18446744073709551617.", 20000);
+    EXPECT_EQ(ConvertNumber(tie), two64);
+    EXPECT_EQ(ConvertNumber(tie + "1"), two64 + 2);
+    EXPECT_EQ(ConvertNumber("0.1"), 1.0L / 10);
+    EXPECT_EQ(ConvertNumber("0.3"), 3.0L / 10);
+    EXPECT_EQ(ConvertNumber("1234567.891"), 1234567891.0L / 1000);
+}
+
+TEST(ConvertNumber, ReachesTheEndsOfTheRange) {
+    // The largest finite value is 1.18973149535723176502...e4932; halfway to the next
+    // power of two lies at 1.1897314953572317650535...e4932.
+    const long double largest = std::numeric_limits<long double>::max();
+    EXPECT_EQ(ConvertNumber(Text("1189731495357231765021263853030970205169", 4893)),
+              largest);
+    EXPECT_EQ(ConvertNumber(Text("11897314953572317650535", 4910)), largest);
+    EXPECT_EQ(ConvertNumber(Text("11897314953572317650536", 4910)), Inf);
+    EXPECT_EQ(ConvertNumber(Text("2", 4932)), Inf);
+    const long double smallest = std::numeric_limits<long double>::denorm_min();  // 2^-16445
+    EXPECT_EQ(ConvertNumber(Text("0.", 4950, "36451995318824746025")), smallest);
+    EXPECT_EQ(ConvertNumber(Text("0.", 4950, "18225997659412373013")), smallest);  // above half
+    EXPECT_EQ(ConvertNumber(Text("0.", 4950, "18225997659412373012")), 0.0L);      // below half
+    EXPECT_EQ(ConvertNumber(Text("0.", 4950, "72903990637649492051")), 2 * smallest);
+    EXPECT_EQ(ConvertNumber(Text("-0.", 4950, "36451995318824746025")), -smallest);
+    const long double minNormal = std::numeric_limits<long double>::min();  // 2^-16382
+    EXPECT_EQ(ConvertNumber(Text("0.", 4931, "336210314311209350626267781732175260")),
+              minNormal);
 }
 
 TEST(PowerOfTen, IsTheNearestValueToTheDecimalPower) {
