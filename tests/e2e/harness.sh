@@ -217,7 +217,7 @@ SavedValue() {
 }
 
 SavedNames() {
-    awk -F= '/^\[/ { inside = ($0 == "[Pellox]"); next } inside && NF { print $1 }' \
+    awk -F= '/^\[/ { inside = ($0 == "[Pellox]"); next } inside && /=/ && !/^[ \t]*[;#]/ { print $1 }' \
         "$E2E_WORK/config/Harvane.ini"
 }
 
