@@ -3,6 +3,7 @@
 # Sourced by each scenario; ctest passes the programs in the environment:
 #   PELLOX_E2E_PROGRAM    the installed bin/pellox
 #   PELLOX_E2E_CLOSE      the helper that sends WM_DELETE_WINDOW
+#   PELLOX_E2E_BELL       the helper that waits for the X bell
 #   PELLOX_E2E_ARTIFACTS  where screenshots go
 # Every wait polls with a deadline; the EXIT trap stops every process started here.
 
@@ -10,12 +11,15 @@ set -euo pipefail
 
 : "${PELLOX_E2E_PROGRAM:?the installed pellox is not given}"
 : "${PELLOX_E2E_CLOSE:?the close helper is not given}"
+: "${PELLOX_E2E_BELL:?the bell helper is not given}"
 : "${PELLOX_E2E_ARTIFACTS:?the artifact folder is not given}"
 
 # Client-area rectangles of the layout (left top width height). The length
-# fields sit in grpNum, which stands at 8,56 in the window.
+# fields sit in grpNum at 8,56, the kind boxes in grpCase at 8,160.
 readonly CMD_MAKE="344 16 65 27"
 readonly NUM_FIX="104 80 73 21"
+readonly CHK_KIND1="24 184 97 17"
+readonly CHK_KIND2="24 208 97 17"
 
 # The twelve stored values in the order they are written.
 readonly SETTING_NAMES=(NumOption FixNumber StNumber EdNumber Alpha Numeric Mark
@@ -25,6 +29,7 @@ readonly ALL_SYMBOLS='!"#$%&'"'"'()=^~\|@`[]{};:<>?/*-+., _'
 E2E_WORK=$(mktemp -d "${TMPDIR:-/tmp}/pellox-e2e.XXXXXX")
 XVFB_PID=""
 PELLOX_PID=""
+LISTENER_PID=""
 WINDOW=""
 PASSWORD=""
 CLIPBOARD_SEEN=""
@@ -43,6 +48,7 @@ StopProcess() { # pid
 
 Cleanup() {
     local status=$?
+    [ -z "$LISTENER_PID" ] || StopProcess "$LISTENER_PID"
     [ -z "$PELLOX_PID" ] || StopProcess "$PELLOX_PID"
     [ -z "$XVFB_PID" ] || StopProcess "$XVFB_PID"
     rm -rf "$E2E_WORK"
@@ -144,6 +150,12 @@ ClickControl() {
     xdotool mousemove --window "$WINDOW" $(($1 + $3 / 2)) $(($2 + $4 / 2)) click 1
 }
 
+# ClickCheckBox LEFT TOP WIDTH HEIGHT: a click on the box's indicator at its left
+# end; a check box answers only on its indicator and caption, not its whole width.
+ClickCheckBox() {
+    xdotool mousemove --window "$WINDOW" $(($1 + 7)) $(($2 + $4 / 2)) click 1
+}
+
 # The keys go to the focused window, as from a keyboard.
 PressKeys() { xdotool key --delay 30 "$@"; }
 TypeText() { xdotool type --delay 30 "$1"; }
@@ -170,6 +182,20 @@ Generate() {
     else
         Step "generated ${#PASSWORD} characters «${PASSWORD:0:40}…»"
     fi
+}
+
+# ExpectBellOn WHAT COMMAND...: the X bell rings within 5 s of COMMAND.
+ExpectBellOn() {
+    local what=$1
+    shift
+    "$PELLOX_E2E_BELL" 5000 >"$E2E_WORK/bell" &
+    LISTENER_PID=$!
+    WaitFor 5 "the bell listener" grep -qx listening "$E2E_WORK/bell"
+    "$@"
+    local status=0
+    wait "$LISTENER_PID" || status=$?
+    LISTENER_PID=""
+    [ "$status" -eq 0 ] || Fail "no bell within 5s after $what"
 }
 
 ExpectLength() { # N
