@@ -23,6 +23,8 @@
 #include <QScreen>
 
 #include <cstdint>
+#include <string_view>
+#include <vector>
 
 namespace pellox {
 
@@ -242,17 +244,16 @@ void TfrmMain::RebuildLetterPool()
 
 void TfrmMain::RebuildSymbolPool()
 {
-    // The pool comes from the boxes' captions, as they read on screen.
-    std::array<std::string, SymbolSet::Count> captions;
-    std::array<std::string_view, SymbolSet::Count> checkedCaptions;
+    // The pool comes from the captions of the checked boxes, as they read on screen; a box
+    // counts only when fully checked.
+    std::vector<std::string> captions;
     for (int index = 1; index <= SymbolSet::Count; ++index) {
         const QCheckBox* box = SymbolBox(index);
-        auto& caption = captions[static_cast<std::size_t>(index - 1)];
         if (box->checkState() == Qt::Checked) {
-            caption = box->text().toStdString();
+            captions.push_back(box->text().toStdString());
         }
-        checkedCaptions[static_cast<std::size_t>(index - 1)] = caption;
     }
+    const std::vector<std::string_view> checkedCaptions(captions.begin(), captions.end());
     SymbolPool = BuildSymbolPoolFromCaptions(checkedCaptions);
 }
 
@@ -280,7 +281,7 @@ void TfrmMain::cmdMakeClick()
 
     const ComposeResult password = ComposePassword(settings, LetterPool, SymbolPool, random_);
     if (!password) {
-        Beep();
+        MessageBeep();
         return;
     }
     txtPassword->setText(QString::fromStdString(*password));

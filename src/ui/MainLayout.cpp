@@ -38,6 +38,12 @@ QLabel* MakeLabel(QWidget* parent, const char* name, const QString& caption, Qt:
     label->setAlignment(alignment);
     // A caption is plain text: no markup and no accelerator.
     label->setTextFormat(Qt::PlainText);
+    // The substitute face may set a caption a pixel wider than the design's face did; the
+    // label grows around its centre rather than cut the caption's edges.
+    const int extra = label->fontMetrics().horizontalAdvance(caption) - geometry.width();
+    if (extra > 0) {
+        label->setGeometry(geometry.adjusted(-(extra / 2), 0, extra - extra / 2, 0));
+    }
     return label;
 }
 

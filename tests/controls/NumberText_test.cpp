@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstddef>
 #include <limits>
 #include <string>
+#include <string_view>
 
 namespace pellox {
 namespace {
@@ -111,7 +113,7 @@ TEST(DisplayText, PrecisionOutOfRangeShowsTwoDecimals) {
     EXPECT_EQ(DisplayText(1.5L, 0, -1, false), "1.50");
     EXPECT_EQ(DisplayText(1.5L, 0, 19, false), "1.50");
     EXPECT_EQ(DisplayText(1.5L, 0, 18, false), "1.500000000000000000");
-    EXPECT_EQ(EntryText(1.005L, 0, -7), "1.01");
+    EXPECT_EQ(EntryText(1.005L, 0, -7), "1.01");  // the binary is below 1.005, its 18 digits not
 }
 
 TEST(DisplayText, ANegativeNumberKeepsItsMinusAlsoWhenItRoundsToZero) {

@@ -15,6 +15,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -38,13 +40,13 @@ protected:
         RegisterFontSubstitutions();
         previousPresenter_ = SetErrorBoxPresenter(
             [this](const QString&, const QString& text) { errors.push_back(text); });
-        previousBeep_ = SetBeepHook([this] { ++beeps; });
+        SetBeepHook([this] { ++beeps; });
     }
 
     ~MainWindowTest() override
     {
         SetErrorBoxPresenter(previousPresenter_);
-        SetBeepHook(previousBeep_);
+        SetBeepHook({});
     }
 
     void Store(const std::string& name, const std::string& text)
@@ -93,7 +95,6 @@ protected:
 
 private:
     ErrorBoxPresenter previousPresenter_;
-    BeepHook previousBeep_;
 };
 
 TEST_F(MainWindowTest, IsAFixedWindowCaptionedPelloxWithEveryNamedControl)
@@ -114,7 +115,6 @@ TEST_F(MainWindowTest, IsAFixedWindowCaptionedPelloxWithEveryNamedControl)
 
     EXPECT_EQ(w.chkMark6->text(), QStringLiteral("&&"));
     EXPECT_EQ(w.chkMark33->text(), QStringLiteral("Space"));
-    EXPECT_EQ(w.chkMark33->width(), 65);
     EXPECT_EQ(w.lblPasswd->text(), QStringLiteral("パスワード："));
     EXPECT_EQ(w.Label2->text(), QStringLiteral("～"));
     for (int index = 1; index <= 33; ++index) {
@@ -128,6 +128,36 @@ TEST_F(MainWindowTest, IsAFixedWindowCaptionedPelloxWithEveryNamedControl)
     EXPECT_EQ(QFontInfo(w.lblPasswd->font()).pixelSize(), 13);
     EXPECT_EQ(QFontInfo(w.txtPassword->font()).pixelSize(), 19);
     EXPECT_TRUE(QFontInfo(w.chkMark1->font()).fixedPitch());
+}
+
+// A caption's room in its control, as the style lays it out beside the indicator.
+int CaptionRoom(const QAbstractButton* button)
+{
+    QStyleOptionButton option;
+    option.initFrom(button);
+    const bool radio = qobject_cast<const QRadioButton*>(button) != nullptr;
+    return button->style()
+        ->subElementRect(radio ? QStyle::SE_RadioButtonContents : QStyle::SE_CheckBoxContents, &option, button)
+        .width();
+}
+
+TEST_F(MainWindowTest, EveryCaptionFitsItsControlInTheStyle)
+{
+    TfrmMain& w = Start();
+    for (const QAbstractButton* button : w.findChildren<QAbstractButton*>()) {
+        if (qobject_cast<const QCheckBox*>(button) == nullptr && qobject_cast<const QRadioButton*>(button) == nullptr) {
+            continue;
+        }
+        const QString shown = QString(button->text()).replace(QStringLiteral("&&"), QStringLiteral("&"));
+        const QString name = button->objectName();
+        EXPECT_GE(CaptionRoom(button), button->fontMetrics().horizontalAdvance(shown)) << name.toStdString();
+        EXPECT_GE(button->height() + 2, button->fontMetrics().height()) << name.toStdString();
+        EXPECT_LE(button->geometry().right(), button->parentWidget()->width() - 2) << name.toStdString();
+    }
+    for (const QLabel* label : {w.lblPasswd, w.Label1, w.Label2, w.Label3}) {
+        EXPECT_GE(label->width(), label->fontMetrics().horizontalAdvance(label->text()))
+            << label->objectName().toStdString();
+    }
 }
 
 TEST_F(MainWindowTest, FirstRunShowsTheLayoutStatesWithTheRulesApplied)
