@@ -24,10 +24,10 @@ readonly CHK_KIND2="24 208 97 17"
 # The twelve stored values in the order they are written.
 readonly SETTING_NAMES=(NumOption FixNumber StNumber EdNumber Alpha Numeric Mark
     AlphaNeed NumericNeed MarkNeed AlphaCase MarkString)
-readonly ALL_SYMBOLS='!"#$%&'"'"'()=^~\|@`[]{};:<>?/*-+., _'
 
 E2E_WORK=$(mktemp -d "${TMPDIR:-/tmp}/pellox-e2e.XXXXXX")
 XVFB_PID=""
+DISPLAY_UP=""
 PELLOX_PID=""
 LISTENER_PID=""
 WINDOW=""
@@ -59,6 +59,10 @@ trap 'exit 130' INT TERM HUP
 
 Fail() {
     echo "FAIL: $*" >&2
+    if [ -z "$DISPLAY_UP" ] && [ -s "$E2E_WORK/xvfb.log" ]; then
+        echo "--- Xvfb output (last lines)" >&2
+        tail -n 30 "$E2E_WORK/xvfb.log" >&2
+    fi
     if [ -s "$E2E_WORK/pellox.log" ]; then
         echo "--- pellox output (last lines)" >&2
         tail -n 30 "$E2E_WORK/pellox.log" >&2
@@ -86,6 +90,11 @@ WaitFor() {
     Fail "timed out after ${seconds}s waiting for $what"
 }
 
+XvfbReported() {
+    kill -0 "$XVFB_PID" 2>/dev/null || Fail "Xvfb ended before it reported a display"
+    test -s "$E2E_WORK/display"
+}
+
 # A display of our own, with a cookie, so no other client can drive it. The
 # server reports its display number itself (-displayfd), so two tests never race
 # for one; -noreset keeps it up when the last client leaves.
@@ -99,12 +108,13 @@ StartDisplay() {
     Xvfb -displayfd 9 -auth "$E2E_WORK/server.auth" -noreset -nolisten tcp \
         -screen 0 1024x768x24 9>"$E2E_WORK/display" 2>"$E2E_WORK/xvfb.log" &
     XVFB_PID=$!
-    WaitFor 10 "Xvfb to report its display" test -s "$E2E_WORK/display"
+    WaitFor 10 "Xvfb to report its display" XvfbReported
     local number
     number=$(tr -dc 0-9 <"$E2E_WORK/display")
     xauth -q -f "$E2E_WORK/client.auth" add ":$number" . "$cookie"
     export DISPLAY=":$number" XAUTHORITY="$E2E_WORK/client.auth"
     WaitFor 5 "the display $DISPLAY to accept clients" xdpyinfo -queryExtensions >/dev/null 2>&1
+    DISPLAY_UP=1
 }
 
 # PrepareSettings LINE...: the per-user settings file holding the [Pellox] lines given.
