@@ -23,6 +23,7 @@
 #include <QScreen>
 
 #include <cstdint>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -61,7 +62,11 @@ TfrmMain::TfrmMain(std::unique_ptr<SettingsBackend> settings, QWidget* parent)
     move(screen()->availableGeometry().center() - rect().center());
 }
 
-TfrmMain::~TfrmMain() = default;
+TfrmMain::~TfrmMain()
+{
+    // Destroying the controls moves the focus; by then this is no longer a TfrmMain.
+    disconnect(qApp, nullptr, this, nullptr);
+}
 
 QCheckBox* TfrmMain::SymbolBox(int index) const
 {
@@ -372,19 +377,24 @@ StoredChoices TfrmMain::ChoicesFromControls() const
 
 void TfrmMain::FormActivate()
 {
+    std::optional<QString> failure;
     try {
         LoadChoices(*settings_, [this](SettingId id, const StoredChoices& choices) {
             ApplyStoredValue(id, choices);
         });
     } catch (const RegistryError& error) {
         // The values read before the failing one stay applied; the rest keep their states.
-        ShowErrorBox(QString::fromUtf8(error.what()));
+        failure = QString::fromUtf8(error.what());
     }
     UpdateLengthControls();
     UpdateLetterControls();
     UpdateSymbolControls();
     RebuildLetterPool();
     RebuildSymbolPool();
+    // Reported once the window is consistent, since the box waits for the user.
+    if (failure) {
+        ShowErrorBox(*failure);
+    }
 }
 
 bool TfrmMain::FormClose()

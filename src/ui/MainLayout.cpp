@@ -152,7 +152,8 @@ void TfrmMain::CreateControls()
     txtPassword->setReadOnly(true);
     txtPassword->setFont(TerminalFont());
     cmdMake = Place(new QPushButton(QStringLiteral("生成"), this), "cmdMake", {344, 16, 65, 27});
-    cmdMake->setAutoDefault(false);
+    // Enter on a focused button presses it, as Space does.
+    cmdMake->setAutoDefault(true);
 
     grpNum = Place(new QGroupBox(QStringLiteral("文字数"), this), "grpNum", {8, 56, 401, 97});
     grpCase = Place(new QGroupBox(QStringLiteral("使用文字種の制限"), this), "grpCase", {8, 160, 313, 105});
@@ -185,7 +186,7 @@ void TfrmMain::CreateControls()
 
     CreateSymbolBoxes();
     cmdOnOff = Place(new QPushButton(QStringLiteral("On <> Off"), grpMark), "cmdOnOff", {320, 112, 65, 25});
-    cmdOnOff->setAutoDefault(false);
+    cmdOnOff->setAutoDefault(true);
 
     // Declared among the controls, but it has no caption and no place of its own.
     lblAbout = MakeLabel(this, "lblAbout", QString(), Qt::AlignLeft, {0, 0, 0, 0});

@@ -8,6 +8,8 @@
 #include "UpDown.h"
 
 #include <QApplication>
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QGroupBox>
@@ -21,6 +23,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string_view>
 #include <memory>
 #include <string>
 #include <vector>
@@ -125,9 +128,25 @@ TEST_F(MainWindowTest, IsAFixedWindowCaptionedPelloxWithEveryNamedControl)
              w.lblPasswd, w.Label1, w.grpNum, w.grpCase, w.grpMark, w.grpNeed, w.UpDown1, w.UpDown2}) {
         EXPECT_EQ(silent->focusPolicy(), Qt::NoFocus) << silent->objectName().toStdString();
     }
-    EXPECT_EQ(QFontInfo(w.lblPasswd->font()).pixelSize(), 13);
-    EXPECT_EQ(QFontInfo(w.txtPassword->font()).pixelSize(), 19);
-    EXPECT_TRUE(QFontInfo(w.chkMark1->font()).fixedPitch());
+}
+
+TEST_F(MainWindowTest, CaptionsComeFromOneJapaneseFaceAndSymbolsFromAMonospaceOne)
+{
+    TfrmMain& w = Start();
+    const QFontInfo captions(w.grpCase->font());
+    EXPECT_EQ(captions.pixelSize(), 13);
+    EXPECT_TRUE(QStringList({"IPAPGothic", "IPAGothic", "Noto Sans CJK JP", "VL PGothic"}).contains(captions.family()))
+        << captions.family().toStdString();
+    EXPECT_TRUE(QFontMetrics(w.grpCase->font()).inFont(QChar(u'ア')));
+
+    const QFontInfo symbols(w.chkMark13->font());
+    EXPECT_EQ(symbols.pixelSize(), 19);
+    EXPECT_TRUE(symbols.fixedPitch());
+    EXPECT_EQ(QFontInfo(w.txtPassword->font()).family(), symbols.family());
+    const QFontMetrics metrics(w.chkMark13->font());
+    for (const char symbol : std::string_view("!\"#$%&'()=^~\\|@`[]{};:<>?/*-+.,_")) {
+        EXPECT_TRUE(metrics.inFont(QLatin1Char(symbol))) << symbol;
+    }
 }
 
 // A caption's room in its control, as the style lays it out beside the indicator.
@@ -254,6 +273,14 @@ TEST_F(MainWindowTest, TabFromTheGenerateButtonSkipsTheDisabledRangeFields)
     }
     // The case radios share one tab stop, the selected one.
     EXPECT_EQ(reached, (std::vector<QWidget*>{w.optNum1, w.numFix, w.chkKind1, w.optCase3}));
+}
+
+TEST_F(MainWindowTest, EnterOnTheFocusedGenerateButtonPressesIt)
+{
+    TfrmMain& w = Start();
+    w.cmdMake->setFocus();
+    QTest::keyClick(w.cmdMake, Qt::Key_Return);
+    EXPECT_EQ(w.txtPassword->text().size(), 8);
 }
 
 TEST_F(MainWindowTest, ClickingTheSelectedRadioRunsNothing)
