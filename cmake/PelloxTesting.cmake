@@ -34,5 +34,5 @@ function(pellox_add_gtest name)
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
     DISCOVERY_TIMEOUT 60
-    PROPERTIES LABELS "${ARG_LABELS}" ${PELLOX_TEST_FIXTURE_PROPERTIES})
+    PROPERTIES ${PELLOX_TEST_FIXTURE_PROPERTIES} LABELS "${ARG_LABELS}")
 endfunction()

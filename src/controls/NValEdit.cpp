@@ -21,11 +21,6 @@
 namespace pellox {
 namespace {
 
-constexpr char32_t CopyChar = 3;
-constexpr char32_t PasteChar = 22;
-constexpr char32_t CutChar = 24;
-constexpr char32_t UndoChar = 26;
-
 EntryKey KeyOf(int key) {
     switch (key) {
     case Qt::Key_Backspace: return EntryKey::Back;

@@ -1,7 +1,8 @@
 #pragma once
 // TNValEdit: the numeric entry field as a QLineEdit. It only translates Qt events into
 // NumberEntry calls and applies what the entry says; all editing rules live in NumberEntry.
-// QLineEdit's own editing never changes the text: the field writes it from Value.
+// QLineEdit's own editing never changes the text on its own: the field writes it from Value,
+// and lets QLineEdit cut, clear or undo only where the entry asks for it before a new value.
 
 #include "EntryWindow.h"
 #include "NumberEntry.h"

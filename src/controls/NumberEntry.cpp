@@ -9,12 +9,6 @@
 namespace pellox {
 namespace {
 
-// Ctrl+C, Ctrl+V, Ctrl+X and Ctrl+Z as characters.
-constexpr char32_t CopyChar = 3;
-constexpr char32_t PasteChar = 22;
-constexpr char32_t CutChar = 24;
-constexpr char32_t UndoChar = 26;
-
 // Characters up to code 32 are blanks and control characters; bytes above 127 count as
 // above 32, as they would in an unsigned comparison.
 bool AboveBlank(char c) {
@@ -329,6 +323,14 @@ void NumberEntry::ParseWindowText() {
     window_.PlaceCaret(CharacterCount(window_.WindowText()));
 }
 
+long double NumberEntry::SmallestStep() const {
+    return fixDecimal_ > 0 ? PowerOfTen(-fixDecimal_) : PowerOfTen(-(maxDigits_ - 1));
+}
+
+long double NumberEntry::LargestValue() const {
+    return AllNines(maxDigits_, std::max(fixDecimal_, 0));
+}
+
 bool NumberEntry::HasSelection() const {
     return window_.SelectionLength() > 0;
 }
@@ -485,7 +487,18 @@ void NumberEntry::EnterDigit(int digit) {
     }
     // Through the entry text N takes exactly DecimalCount decimals, free of the error
     // of the divisions.
-    ShowValue(ReadOwnText(EntryText(n, digitCount_, decimalCount_)));
+    n = ReadOwnText(EntryText(n, digitCount_, decimalCount_));
+    // The digit must also leave the number within the range that SetValue keeps. The counts
+    // alone do not always see to it: a value with decimals that the display leaves out
+    // («13» for 12.5) grows faster than its count, so 99.9 in three digits and a «9» would
+    // make 1008; and FixDecimal set to -1 on «0.0000» leaves its four decimals counted.
+    if (n != 0 && (std::fabs(n) > LargestValue() || std::fabs(n) < SmallestStep())) {
+        digitCount_ = oldDigits;
+        decimalCount_ = oldDecimals;
+        window_.Beep();
+        return;
+    }
+    ShowValue(n);
 }
 
 void NumberEntry::EraseLastDigit() {

@@ -11,6 +11,13 @@
 
 namespace pellox {
 
+// The characters that Ctrl+C, Ctrl+V, Ctrl+X and Ctrl+Z type. The entry passes them on to
+// the edit window, which copies or turns them into paste, cut and undo requests.
+inline constexpr char32_t CopyChar = 3;
+inline constexpr char32_t PasteChar = 22;
+inline constexpr char32_t CutChar = 24;
+inline constexpr char32_t UndoChar = 26;
+
 // The keys of the key-down table; every other key is Other.
 enum class EntryKey { Back, Return, Escape, Home, Left, Up, Down, Delete, Other };
 
@@ -99,6 +106,9 @@ private:
     void WriteText(const std::string& text);
     void ParseWindowText();
     bool HasSelection() const;
+    // The range that SetValue keeps a nonzero Value within.
+    long double SmallestStep() const;
+    long double LargestValue() const;
 
     EntryWindow& window_;
 

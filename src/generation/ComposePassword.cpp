@@ -2,9 +2,12 @@
 
 #include "Pools.h"
 #include "ReserveSlot.h"
+#include "SystemRandomSource.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
+#include <typeinfo>
 
 namespace pellox {
 
@@ -30,36 +33,47 @@ std::uint32_t ChooseLength(const GenerationSettings& settings, RandomSource& ran
     return static_cast<std::uint32_t>(low) + random.Draw(static_cast<std::uint32_t>(high - low + 1));
 }
 
-char DrawFrom(std::string_view pool, RandomSource& random)
+// The combined pool of one composition. The pools the window builds fit the room on the stack,
+// so a composition makes no heap allocation for it; longer pools from other callers go to the heap.
+class CombinedPool {
+public:
+    CombinedPool(const GenerationSettings& settings, std::string_view letterPool, std::string_view symbolPool)
+    {
+        const auto parts = CombinedPoolParts(settings, letterPool, symbolPool);
+        const std::size_t size = parts[0].size() + parts[1].size() + parts[2].size();
+        char* out = room_.data();
+        if (size > room_.size()) {
+            large_.resize(size);
+            out = large_.data();
+        }
+        text_ = {out, size};
+        for (const std::string_view part : parts) {
+            out = std::copy(part.begin(), part.end(), out);
+        }
+    }
+    CombinedPool(const CombinedPool&) = delete;
+    CombinedPool& operator=(const CombinedPool&) = delete;
+
+    std::string_view Text() const { return text_; }
+
+private:
+    std::array<char, 128> room_;
+    std::string large_;
+    std::string_view text_;
+};
+
+template <class Source>
+char DrawFrom(std::string_view pool, Source& random)
 {
     return pool[random.Draw(static_cast<std::uint32_t>(pool.size()))];
 }
 
-} // namespace
-
-ComposeResult ComposePassword(const GenerationSettings& settings, std::string_view letterPool,
-                              std::string_view symbolPool, RandomSource& random)
+// The template becomes the password: each position is read once, first position first, and
+// replaced by a character drawn from the pool its marker names.
+template <class Source>
+void FillSlots(SlotTemplate& slots, std::string_view letterPool, std::string_view symbolPool,
+               std::string_view combinedPool, Source& random)
 {
-    random.Reseed();
-    const std::uint32_t length = ChooseLength(settings, random);
-    const std::string combinedPool = BuildCombinedPool(settings, letterPool, symbolPool);
-    if (combinedPool.empty()) {
-        return NoCharacters;
-    }
-
-    SlotTemplate slots(length, FreeSlot);
-    if (settings.NeedLetter && settings.UseLetters && !letterPool.empty()) {
-        ReserveSlot(slots, LetterSlot, random);
-    }
-    if (settings.NeedDigit && settings.UseDigits) {
-        ReserveSlot(slots, DigitSlot, random);
-    }
-    if (settings.NeedSymbol && settings.UseSymbols && !symbolPool.empty()) {
-        ReserveSlot(slots, SymbolSlot, random);
-    }
-
-    // The template becomes the password: each position is read once, first position first, and
-    // replaced by a character drawn from the pool its marker names.
     for (char& position : slots) {
         switch (position) {
         case LetterSlot:
@@ -75,6 +89,39 @@ ComposeResult ComposePassword(const GenerationSettings& settings, std::string_vi
             position = DrawFrom(combinedPool, random);
             break;
         }
+    }
+}
+
+} // namespace
+
+ComposeResult ComposePassword(const GenerationSettings& settings, std::string_view letterPool,
+                              std::string_view symbolPool, RandomSource& random)
+{
+    random.Reseed();
+    const std::uint32_t length = ChooseLength(settings, random);
+    const CombinedPool combined(settings, letterPool, symbolPool);
+    const std::string_view combinedPool = combined.Text();
+    if (combinedPool.empty()) {
+        return NoCharacters;
+    }
+
+    SlotTemplate slots(length, FreeSlot);
+    if (settings.NeedLetter && settings.UseLetters && !letterPool.empty()) {
+        ReserveSlot(slots, LetterSlot, random);
+    }
+    if (settings.NeedDigit && settings.UseDigits) {
+        ReserveSlot(slots, DigitSlot, random);
+    }
+    if (settings.NeedSymbol && settings.UseSymbols && !symbolPool.empty()) {
+        ReserveSlot(slots, SymbolSlot, random);
+    }
+
+    // The fill makes one draw per position, nearly all the work of a composition. The system's
+    // source is a final class, so filling through its own type lets the compiler inline its draws.
+    if (typeid(random) == typeid(SystemRandomSource)) {
+        FillSlots(slots, letterPool, symbolPool, combinedPool, static_cast<SystemRandomSource&>(random));
+    } else {
+        FillSlots(slots, letterPool, symbolPool, combinedPool, random);
     }
     return slots;
 }

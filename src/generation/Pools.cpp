@@ -52,18 +52,19 @@ std::string BuildSymbolPoolFromCaptions(std::span<const std::string_view> checke
     return pool;
 }
 
+std::array<std::string_view, 3> CombinedPoolParts(const GenerationSettings& settings, std::string_view letterPool,
+                                                  std::string_view symbolPool)
+{
+    return {settings.UseLetters ? letterPool : std::string_view{}, settings.UseDigits ? DigitPool : std::string_view{},
+            settings.UseSymbols ? symbolPool : std::string_view{}};
+}
+
 std::string BuildCombinedPool(const GenerationSettings& settings, std::string_view letterPool,
                               std::string_view symbolPool)
 {
     std::string pool;
-    if (settings.UseLetters) {
-        pool += letterPool;
-    }
-    if (settings.UseDigits) {
-        pool += DigitPool;
-    }
-    if (settings.UseSymbols) {
-        pool += symbolPool;
+    for (const std::string_view part : CombinedPoolParts(settings, letterPool, symbolPool)) {
+        pool += part;
     }
     return pool;
 }

@@ -1,7 +1,5 @@
 #include "SystemRandomSource.h"
 
-#include "UniformDraw.h"
-
 namespace pellox {
 
 // Asking for the generation here starts the watch for fork() before any byte is buffered.
@@ -24,24 +22,9 @@ void SystemRandomSource::Reseed()
     }
 }
 
-std::uint32_t SystemRandomSource::Draw(std::uint32_t n)
-{
-    return DrawUniform(n, [this] { return NextByte(); });
-}
-
-std::uint8_t SystemRandomSource::NextByte()
-{
-    if (next_ == buffer_.size()) {
-        Refill();
-    }
-    const std::uint8_t byte = buffer_[next_];
-    buffer_[next_] = 0;
-    ++next_;
-    return byte;
-}
-
 void SystemRandomSource::Refill()
 {
+    // A lone unread byte at the end is dropped, wiped like the rest.
     FillFromSystem(buffer_.data(), buffer_.size());
     next_ = 0;
 }
@@ -49,7 +32,7 @@ void SystemRandomSource::Refill()
 void SystemRandomSource::Discard()
 {
     // Through a volatile pointer, so that the wipe in the destructor is not optimised away.
-    volatile std::uint8_t* bytes = buffer_.data();
+    volatile char8_t* bytes = buffer_.data();
     for (std::size_t i = 0; i < buffer_.size(); ++i) {
         bytes[i] = 0;
     }

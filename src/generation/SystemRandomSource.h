@@ -2,6 +2,7 @@
 // RandomSource over the operating system's cryptographic generator; never a clock or a PRNG.
 
 #include "RandomSource.h"
+#include "UniformDraw.h"
 
 #include <array>
 #include <cstddef>
@@ -19,21 +20,53 @@ public:
     SystemRandomSource& operator=(const SystemRandomSource&) = delete;
 
     void Reseed() override;
-    std::uint32_t Draw(std::uint32_t n) override;
+    // Inline, so that a caller holding this type draws without a call.
+    std::uint32_t Draw(std::uint32_t n) override
+    {
+        if (n < 2 || n > 0x100u) {
+            return DrawUniform(n, [this] { return NextByte(); });
+        }
+        for (;;) {
+            if (buffer_.size() - next_ < 2) {
+                Refill();
+            }
+            const PairDraw draw = DrawFromBytePair(n, static_cast<std::uint8_t>(buffer_[next_]),
+                                                   static_cast<std::uint8_t>(buffer_[next_ + 1]));
+            // Both bytes are used up unless the first one gave the answer.
+            const std::size_t used = draw.Used == 1 ? 1 : 2;
+            buffer_[next_] = 0;
+            buffer_[next_ + 1] = used == 2 ? char8_t{0} : buffer_[next_ + 1];
+            next_ += used;
+            if (draw.Used != 0) {
+                return draw.Answer;
+            }
+        }
+    }
 
 private:
     static constexpr std::size_t BufferSize = 4096;
 
-    std::uint8_t NextByte();
+    std::uint8_t NextByte()
+    {
+        if (next_ == buffer_.size()) {
+            Refill();
+        }
+        const auto byte = static_cast<std::uint8_t>(buffer_[next_]);
+        buffer_[next_] = 0;
+        ++next_;
+        return byte;
+    }
     void Refill();
     void Discard();
 
     // Per platform: fills data with size bytes from the system's generator, or throws.
-    static void FillFromSystem(std::uint8_t* data, std::size_t size);
+    static void FillFromSystem(void* data, std::size_t size);
     // Per platform: a number that changes in a child process after fork(), where there is one.
     static std::uint64_t ProcessGeneration();
 
-    std::array<std::uint8_t, BufferSize> buffer_{};
+    // char8_t rather than unsigned char: a store to it cannot alias the cursor, so while drawing
+    // the compiler keeps the cursor in a register instead of reloading it after every wipe.
+    std::array<char8_t, BufferSize> buffer_{};
     std::size_t next_ = BufferSize; // the bytes before next_ have been handed out and wiped
     std::uint64_t generation_ = 0;
 };

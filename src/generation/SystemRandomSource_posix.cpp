@@ -21,10 +21,11 @@ void CountFork()
 
 } // namespace
 
-void SystemRandomSource::FillFromSystem(std::uint8_t* data, std::size_t size)
+void SystemRandomSource::FillFromSystem(void* data, std::size_t size)
 {
+    auto* bytes = static_cast<unsigned char*>(data);
     while (size > 0) {
-        const ssize_t got = getrandom(data, size, 0);
+        const ssize_t got = getrandom(bytes, size, 0);
         if (got < 0) {
             if (errno == EINTR) {
                 continue;
@@ -32,7 +33,7 @@ void SystemRandomSource::FillFromSystem(std::uint8_t* data, std::size_t size)
             throw std::system_error(errno, std::generic_category(),
                                     "the system's random source (getrandom) failed");
         }
-        data += got;
+        bytes += got;
         size -= static_cast<std::size_t>(got);
     }
 }

@@ -1,40 +1,92 @@
 #pragma once
 // Exactly uniform whole numbers below a bound from a stream of random bytes; owns no bytes.
 
+#include <array>
 #include <cstdint>
-#include <stdexcept>
 
 namespace pellox {
 
-// A number from 0 to bound - 1, each equally likely, from as few bytes as the bound needs: one
-// byte per attempt up to 256, two up to 65536, and so on; a bound of 1 takes none. The bytes form
-// a value v below 2^k; v * bound / 2^k is the answer, and the few v that would make some answers
-// likelier than others are thrown away and drawn again (multiply-and-reject, no division on the
-// usual path). nextByte() returns the next random byte.
+namespace detail {
+
+// 256 mod n for every n up to 256: how many byte values a one-byte draw must throw away.
+inline constexpr std::array<std::uint8_t, 257> ByteRejections = [] {
+    std::array<std::uint8_t, 257> rejections{};
+    for (unsigned bound = 1; bound <= 256; ++bound) {
+        rejections[bound] = static_cast<std::uint8_t>(256 % bound);
+    }
+    return rejections;
+}();
+
+// Out of line, so that the draw itself stays small enough to inline.
+[[noreturn]] void RefuseEmptyBound();
+
+} // namespace detail
+
+// Bounds above 256: two, three or four bytes per attempt.
 template <class NextByte>
-std::uint32_t DrawUniform(std::uint32_t bound, NextByte&& nextByte)
+std::uint32_t DrawUniformWide(std::uint32_t bound, NextByte& nextByte)
 {
-    if (bound == 0) {
-        throw std::invalid_argument("a random draw needs a bound of at least 1");
-    }
-    if (bound == 1) {
-        return 0;
-    }
-    const unsigned bits = bound <= 0x100u ? 8 : bound <= 0x10000u ? 16 : bound <= 0x1000000u ? 24 : 32;
-    const std::uint64_t range = std::uint64_t{1} << bits;
+    const unsigned bits = bound <= 0x10000u ? 16 : bound <= 0x1000000u ? 24 : 32;
+    const std::uint64_t mask = (std::uint64_t{1} << bits) - 1;
+    // 2^bits mod bound, in 32-bit arithmetic: 2^32 mod bound is (2^32 - bound) mod bound.
+    const std::uint32_t rejections =
+        bits == 32 ? (0u - bound) % bound : static_cast<std::uint32_t>(mask + 1) % bound;
     for (;;) {
-        std::uint64_t value = nextByte();
-        for (unsigned taken = 8; taken < bits; taken += 8) {
+        std::uint64_t value = 0;
+        for (unsigned taken = 0; taken < bits; taken += 8) {
             value = (value << 8) | nextByte();
         }
         const std::uint64_t product = value * bound;
-        const std::uint64_t remainder = product & (range - 1);
-        // Only a remainder below range % bound (itself below bound) marks a value to throw away.
-        if (remainder < bound && remainder < range % bound) {
-            continue;
+        if ((product & mask) >= rejections) {
+            return static_cast<std::uint32_t>(product >> bits);
         }
-        return static_cast<std::uint32_t>(product >> bits);
     }
+}
+
+// A number from 0 to bound - 1, each equally likely, from as few bytes as the bound needs: one
+// byte per attempt up to 256, two up to 65536, and so on; a bound of 1 takes none. The bytes form
+// a value v below 2^k; v * bound / 2^k is the answer, and the 2^k mod bound values of v that would
+// make some answers likelier than others are thrown away and drawn again (multiply-and-reject,
+// with no division on the path of the small bounds). nextByte() returns the next random byte.
+template <class NextByte>
+std::uint32_t DrawUniform(std::uint32_t bound, NextByte&& nextByte)
+{
+    if (bound > 0x100u) {
+        return DrawUniformWide(bound, nextByte);
+    }
+    if (bound <= 1) {
+        if (bound == 0) {
+            detail::RefuseEmptyBound();
+        }
+        return 0;
+    }
+    const std::uint32_t rejections = detail::ByteRejections[bound];
+    for (;;) {
+        const std::uint32_t product = std::uint32_t{nextByte()} * bound;
+        if ((product & 0xFFu) >= rejections) {
+            return product >> 8;
+        }
+    }
+}
+
+// The first two attempts of a one-byte draw (bound 2 to 256) at once: the answer of the first
+// byte when it is kept, else that of the second. Looking at both bytes together lets the compiler
+// and the processor work on the second before the first is decided, which matters for bounds
+// that throw away a quarter of the bytes (95, all symbols on). Used is 1 or 2, the bytes the
+// answer took; 0 when both bytes are thrown away (both are then used up).
+struct PairDraw {
+    std::uint32_t Answer;
+    unsigned Used;
+};
+
+inline PairDraw DrawFromBytePair(std::uint32_t bound, std::uint8_t first, std::uint8_t second)
+{
+    const std::uint32_t rejections = detail::ByteRejections[bound];
+    const std::uint32_t firstProduct = std::uint32_t{first} * bound;
+    const std::uint32_t secondProduct = std::uint32_t{second} * bound;
+    const bool keepFirst = (firstProduct & 0xFFu) >= rejections;
+    const bool keepSecond = (secondProduct & 0xFFu) >= rejections;
+    return {(keepFirst ? firstProduct : secondProduct) >> 8, keepFirst ? 1u : keepSecond ? 2u : 0u};
 }
 
 } // namespace pellox

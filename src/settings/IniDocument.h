@@ -27,8 +27,9 @@ public:
     static bool CanHoldValue(std::string_view name, std::string_view text);
     static bool CanHoldSection(std::string_view section);
 
-    // Replaces the value's line, or adds it at the end of the section's first block, or adds
-    // the section at the end of the file. The name, text and section must be holdable.
+    // Replaces the value's line, or adds it after the last value of the section's first block
+    // (right after its header when it has none), or adds the section at the end of the file.
+    // The name, text and section must be holdable.
     void SetValue(std::string_view section, std::string_view name, std::string_view text);
 
     // The whole file; every line ends with a line feed.

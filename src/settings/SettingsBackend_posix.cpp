@@ -1,35 +1,42 @@
 // The settings key as a per-user INI file (SettingsFilePath). A load reads the file once and
 // never creates it; a save collects its writes and commits them at Close, under a lock file,
 // by replacing the whole file atomically, so the old file stays whole until the new one is.
+// Why these are not QSaveFile and QLockFile: see ReplaceFile.h and FileLock.h.
 
+#include "FileLock.h"
 #include "IniDocument.h"
 #include "RegistryMessages.h"
 #include "SettingsBackend.h"
+#include "ReplaceFile.h"
 #include "SettingsFileLocation.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QLockFile>
-#include <QSaveFile>
 
+#include <chrono>
 #include <vector>
 
 namespace pellox {
 namespace {
 
-// Long enough for any real save to finish; a lock left by a copy that died is taken over
-// at once when its process is gone, or after this age when the lock file says nothing.
-constexpr int StaleLockMilliseconds = 10000;
-constexpr int LockWaitMilliseconds = 15000;
+// Far longer than any other copy's save holds the lock.
+constexpr auto LockWait = std::chrono::seconds(10);
 
-std::string ReadWholeFile(const QString& path)
+// The content, empty for a missing file, nothing for a file that exists but cannot be read.
+std::optional<std::string> ReadWholeFile(const QString& path)
 {
+    if (!QFileInfo::exists(path)) {
+        return std::string();
+    }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        return {};
+        return std::nullopt;
     }
     const QByteArray content = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        return std::nullopt;
+    }
     return std::string(content.constData(), static_cast<std::size_t>(content.size()));
 }
 
@@ -46,7 +53,7 @@ public:
         pending_.clear();
         const auto path = SettingsFilePath(keyPath);
         path_ = path ? QString::fromStdString(*path) : QString();
-        document_ = IniDocument(path_.isEmpty() ? std::string() : ReadWholeFile(path_));
+        document_ = IniDocument(path_.isEmpty() ? std::string() : ReadWholeFile(path_).value_or(""));
     }
 
     std::optional<std::string> Read(const std::string& section, const std::string& name) override
@@ -80,23 +87,27 @@ private:
         if (path_.isEmpty() || !QDir().mkpath(QFileInfo(path_).absolutePath())) {
             return false;
         }
-        QLockFile lock(path_ + QStringLiteral(".lock"));
-        lock.setStaleLockTime(StaleLockMilliseconds);
-        if (!lock.tryLock(LockWaitMilliseconds)) {
+        // A link (a shared dotfile) is followed, so that the link stays and its target changes.
+        const QFileInfo info(path_);
+        const QString target = info.isSymLink() ? info.canonicalFilePath() : path_;
+        if (target.isEmpty()) {
+            return false;
+        }
+        const FileLock lock(target.toStdString() + ".lock", LockWait);
+        if (!lock.Locked()) {
             return false;
         }
         // Read again under the lock: what another copy or program wrote since the load stays.
-        IniDocument document(ReadWholeFile(path_));
+        // A file that cannot be read is not replaced, or its content would be lost.
+        const auto content = ReadWholeFile(target);
+        if (!content) {
+            return false;
+        }
+        IniDocument document(*content);
         for (const PendingWrite& write : writes) {
             document.SetValue(write.Section, write.Name, write.Text);
         }
-        const std::string text = document.Text();
-        QSaveFile file(path_);
-        if (!file.open(QIODevice::WriteOnly)) {
-            return false;
-        }
-        const auto size = static_cast<qint64>(text.size());
-        return file.write(text.data(), size) == size && file.commit();
+        return ReplaceFile(target.toStdString(), document.Text());
     }
 
     QString path_;

@@ -19,40 +19,40 @@ std::string SymbolMaskText(const std::string& text)
     return mask;
 }
 
-void ReadSetting(SettingsBackend& backend, const std::string& section, const SettingSpec& spec,
+void ReadSetting(SettingsBackend& backend, const std::string& section, const SettingEntry& entry,
                  StoredChoices& choices)
 {
-    const std::string name(spec.Name);
-    switch (spec.Encoding) {
+    const std::string name(entry.Name);
+    switch (entry.Encoding) {
     case SettingEncoding::Integer:
-        choices.*std::get<std::int32_t StoredChoices::*>(spec.Field) =
-            ReadInteger(backend, section, name, spec.DefaultNumber);
+        choices.*std::get<std::int32_t StoredChoices::*>(entry.Field) =
+            ReadInteger(backend, section, name, entry.DefaultNumber);
         break;
     case SettingEncoding::Boolean:
-        choices.*std::get<bool StoredChoices::*>(spec.Field) =
-            ReadBool(backend, section, name, spec.DefaultNumber != 0);
+        choices.*std::get<bool StoredChoices::*>(entry.Field) =
+            ReadBool(backend, section, name, entry.DefaultNumber != 0);
         break;
     case SettingEncoding::SymbolMask:
-        choices.*std::get<std::string StoredChoices::*>(spec.Field) =
-            SymbolMaskText(ReadString(backend, section, name, std::string(spec.DefaultText)));
+        choices.*std::get<std::string StoredChoices::*>(entry.Field) =
+            SymbolMaskText(ReadString(backend, section, name, std::string(entry.DefaultText)));
         break;
     }
 }
 
-void WriteSetting(SettingsBackend& backend, const std::string& section, const SettingSpec& spec,
+void WriteSetting(SettingsBackend& backend, const std::string& section, const SettingEntry& entry,
                   const StoredChoices& choices)
 {
-    const std::string name(spec.Name);
-    switch (spec.Encoding) {
+    const std::string name(entry.Name);
+    switch (entry.Encoding) {
     case SettingEncoding::Integer:
-        WriteInteger(backend, section, name, choices.*std::get<std::int32_t StoredChoices::*>(spec.Field));
+        WriteInteger(backend, section, name, choices.*std::get<std::int32_t StoredChoices::*>(entry.Field));
         break;
     case SettingEncoding::Boolean:
-        WriteBool(backend, section, name, choices.*std::get<bool StoredChoices::*>(spec.Field));
+        WriteBool(backend, section, name, choices.*std::get<bool StoredChoices::*>(entry.Field));
         break;
     case SettingEncoding::SymbolMask:
         WriteString(backend, section, name,
-                    SymbolMaskText(choices.*std::get<std::string StoredChoices::*>(spec.Field)));
+                    SymbolMaskText(choices.*std::get<std::string StoredChoices::*>(entry.Field)));
         break;
     }
 }
@@ -83,7 +83,7 @@ StoredChoices LoadChoices(SettingsBackend& backend, const LoadSink& sink,
     StoredChoices choices;
     WithOpenKey(backend, keyPath, [&] {
         for (SettingId id : LoadOrder) {
-            ReadSetting(backend, section, SpecOf(id), choices);
+            ReadSetting(backend, section, EntryOf(id), choices);
             if (sink) {
                 sink(id, choices);
             }
@@ -96,8 +96,8 @@ void SaveChoices(SettingsBackend& backend, const StoredChoices& choices,
                  const std::string& keyPath, const std::string& section)
 {
     WithOpenKey(backend, keyPath, [&] {
-        for (const SettingSpec& spec : SettingsTable) {
-            WriteSetting(backend, section, spec, choices);
+        for (const SettingEntry& entry : SettingsTable) {
+            WriteSetting(backend, section, entry, choices);
         }
     });
 }

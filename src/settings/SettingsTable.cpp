@@ -6,7 +6,7 @@ constexpr std::string_view AllSymbols = "111111111111111111111111111111111";
 static_assert(AllSymbols.size() == StoredSymbolCount);
 } // namespace
 
-const std::array<SettingSpec, 12> SettingsTable = {{
+const std::array<SettingEntry, 12> SettingsTable = {{
     {SettingId::NumOption, "NumOption", SettingEncoding::Integer, 0, {}, &StoredChoices::NumOption},
     {SettingId::FixNumber, "FixNumber", SettingEncoding::Integer, 8, {}, &StoredChoices::FixNumber},
     {SettingId::StNumber, "StNumber", SettingEncoding::Integer, 1, {}, &StoredChoices::StNumber},
@@ -29,7 +29,7 @@ const std::array<SettingId, 12> LoadOrder = {
     SettingId::AlphaNeed, SettingId::NumericNeed, SettingId::MarkNeed,  SettingId::MarkString,
 };
 
-const SettingSpec& SpecOf(SettingId id)
+const SettingEntry& EntryOf(SettingId id)
 {
     return SettingsTable[static_cast<std::size_t>(id)];
 }

@@ -20,7 +20,7 @@ enum class SettingEncoding {
 using SettingField = std::variant<std::int32_t StoredChoices::*, bool StoredChoices::*,
                                   std::string StoredChoices::*>;
 
-struct SettingSpec {
+struct SettingEntry {
     SettingId Id;
     std::string_view Name;
     SettingEncoding Encoding;
@@ -30,12 +30,12 @@ struct SettingSpec {
 };
 
 // In written order: entry i has the SettingId of value i.
-extern const std::array<SettingSpec, 12> SettingsTable;
+extern const std::array<SettingEntry, 12> SettingsTable;
 
 // The order of the reads, which is not the order of the writes: the lengths first, so that
 // the window can set its spinners before the mode, the case and the checks.
 extern const std::array<SettingId, 12> LoadOrder;
 
-const SettingSpec& SpecOf(SettingId id);
+const SettingEntry& EntryOf(SettingId id);
 
 } // namespace pellox

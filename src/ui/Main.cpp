@@ -16,6 +16,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -96,6 +97,8 @@ void TfrmMain::BindHandlers()
         FollowSelection(radio);
         connect(radio, &QRadioButton::toggled, radio, [radio] { FollowSelection(radio); });
     }
+    optNum1->installEventFilter(this);
+    optNum2->installEventFilter(this);
     connect(numFix, &TNValEdit::Entered, this, &TfrmMain::numFixEnter);
     connect(numRnd1, &TNValEdit::Entered, this, &TfrmMain::numRnd1Enter);
     connect(numRnd2, &TNValEdit::Entered, this, &TfrmMain::numRnd2Enter);
@@ -115,6 +118,29 @@ bool TfrmMain::event(QEvent* event)
         FormActivate();
     }
     return QWidget::event(event);
+}
+
+bool TfrmMain::eventFilter(QObject* watched, QEvent* event)
+{
+    // An arrow key in the length radios selects the other one. Qt would focus the radio after
+    // running its handler and so undo the handler's move to the length field; here the radio
+    // takes the focus first and the handler has the last word.
+    if ((watched == optNum1 || watched == optNum2) && event->type() == QEvent::KeyPress) {
+        switch (static_cast<QKeyEvent*>(event)->key()) {
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+        case Qt::Key_Left:
+        case Qt::Key_Right: {
+            QRadioButton* other = watched == optNum1 ? optNum2 : optNum1;
+            other->setFocus(Qt::TabFocusReason);
+            other->setChecked(true);
+            return true;
+        }
+        default:
+            break;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void TfrmMain::showEvent(QShowEvent* event)

@@ -18,6 +18,8 @@
 #include <QStyle>
 
 #include <algorithm>
+#include <array>
+#include <vector>
 
 namespace pellox {
 
@@ -105,9 +107,9 @@ const std::array<SymbolMember, SymbolSet::Count + 1> SymbolMembers = {
     &TfrmMain::chkMark33};
 
 // The monospace face stands taller and wider than the design's one. A symbol box grows around
-// its row's centre to the face's line height, never beyond the row pitch, so no caption loses
-// its descender ("_", ","); a caption wider than its box ("Space") widens the box up to the
-// group box's frame.
+// its row's centre to the face's line height and a pixel each side, never beyond the row pitch,
+// so no caption loses its descender ("_", ","); a caption wider than its box ("Space") widens
+// the box up to the group box's frame.
 void FitSymbolBox(QCheckBox* box, int rightLimit)
 {
     constexpr int RowPitch = 24;

@@ -114,6 +114,21 @@ struct FakeField {
     FakeField() { Window.Entry = &Entry; }
     FakeField(const FakeField&) = delete;
     FakeField& operator=(const FakeField&) = delete;
+
+    // Types a character as the edit window delivers it, and makes the requests of the
+    // clipboard characters that the entry passes on, as the edit window does.
+    void Type(char32_t ch) {
+        if (!Entry.HandleChar(ch)) {
+            return;
+        }
+        if (ch == PasteChar) {
+            Entry.HandlePaste();
+        } else if (ch == CutChar) {
+            Entry.HandleCut();
+        } else if (ch == UndoChar) {
+            Entry.HandleUndo();
+        }
+    }
 };
 
 } // namespace pellox

@@ -46,31 +46,16 @@ struct LoadedField : FakeField {
     }
 };
 
-// Types a character as the edit window delivers it, and turns the clipboard characters
-// that the entry passes on into the requests that the edit window makes of them.
-void Type(FakeField& f, char32_t ch) {
-    if (!f.Entry.HandleChar(ch)) {
-        return;
-    }
-    if (ch == 22) {
-        f.Entry.HandlePaste();
-    } else if (ch == 24) {
-        f.Entry.HandleCut();
-    } else if (ch == 26) {
-        f.Entry.HandleUndo();
-    }
-}
-
 void Press(FakeField& f, EntryKey key, char32_t ch) {
     f.Entry.HandleKeyDown(key);
-    Type(f, ch);
+    f.Type(ch);
 }
 
 // Runs a sequence: plain characters are typed; braces name the other events.
 void Play(FakeField& f, std::string_view keys) {
     while (!keys.empty()) {
         if (keys.front() != '{') {
-            Type(f, static_cast<unsigned char>(keys.front()));
+            f.Type(static_cast<unsigned char>(keys.front()));
             keys.remove_prefix(1);
             continue;
         }
@@ -111,11 +96,11 @@ void Play(FakeField& f, std::string_view keys) {
         } else if (token == "undo") {
             f.Entry.HandleUndo();
         } else if (token == "^V") {
-            Type(f, 22);
+            f.Type(PasteChar);
         } else if (token == "^X") {
-            Type(f, 24);
+            f.Type(CutChar);
         } else if (token == "^Z") {
-            Type(f, 26);
+            f.Type(UndoChar);
         } else if (token.substr(0, 5) == "text:") {
             f.Entry.HandleSetText(std::string(token.substr(5)));
         } else {
@@ -242,6 +227,25 @@ TEST(NumberEntryKeys, FixedDecimalsLimitIntegerDigitsAndDecimals) {
     });
 }
 
+TEST(NumberEntryKeys, ADigitNeverTakesTheNumberOutOfItsRange) {
+    // «100» shows 99.9, whose digit count is 2: a «9» would make 1008. A digit that
+    // stays in range is taken as the rule has it, on the value and not on its display.
+    Expect(FieldA, 0, {
+        {"{text:99.9}9", "100", 2, 0, 1},
+        {"{text:99.5}1", "996", 3, 0, 0},
+    });
+    // Decimals left counted when FixDecimal goes back to free.
+    LoadedField f(FiveTwo, 0);
+    f.Entry.SetFixDecimal(4);
+    f.Entry.SetValue(0.00001L);
+    ASSERT_EQ(f.Window.Text, "0.0000");
+    f.Entry.SetFixDecimal(-1);
+    Play(f, "9");
+    EXPECT_EQ(f.Window.Text, "0.0000");
+    EXPECT_EQ(f.Entry.Value(), 0);
+    EXPECT_EQ(f.Window.Beeps, 1);
+}
+
 TEST(NumberEntryKeys, FocusLossFillsTheFixedDecimals) {
     Expect(NineTwo, 0, {
         {"7{blur}", "7.00", 3, 2, 0},
@@ -295,16 +299,16 @@ TEST(NumberEntryKeys, ReadOnlyHomeSelectsAndEnterMovesOn) {
 
 TEST(NumberEntryKeys, CtrlCPassesAlwaysAndTheEditingCharactersOnlyWhenEditable) {
     LoadedField f(Defaults, 12);
-    EXPECT_TRUE(f.Entry.HandleChar(3));
-    for (const char32_t ch : {22, 24, 26}) {
+    EXPECT_TRUE(f.Entry.HandleChar(CopyChar));
+    for (const char32_t ch : {PasteChar, CutChar, UndoChar}) {
         EXPECT_TRUE(f.Entry.HandleChar(ch));
     }
     for (const char32_t ch : {U'5', U'-', U'.', U'a', U'\b', U'\r', U'\x1b', U'５'}) {
         EXPECT_FALSE(f.Entry.HandleChar(ch));
     }
     f.Window.ReadOnly = true;
-    EXPECT_TRUE(f.Entry.HandleChar(3));
-    for (const char32_t ch : {22, 24, 26}) {
+    EXPECT_TRUE(f.Entry.HandleChar(CopyChar));
+    for (const char32_t ch : {PasteChar, CutChar, UndoChar}) {
         EXPECT_FALSE(f.Entry.HandleChar(ch));
     }
     EXPECT_EQ(f.Window.Text, "-125.");

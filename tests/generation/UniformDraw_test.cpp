@@ -110,5 +110,35 @@ TEST(DrawUniform, LargeBoundsTakeFourBytes)
     }
 }
 
+// The pair draw is the first two attempts of the one-byte draw: same answer, same bytes used.
+TEST(DrawFromBytePair, AgreesWithTwoAttemptsOfTheOneByteDraw)
+{
+    for (const std::uint32_t bound : {2u, 3u, 5u, 10u, 26u, 33u, 52u, 62u, 95u, 100u, 128u, 129u, 200u, 255u, 256u}) {
+        for (unsigned first = 0; first < 256; ++first) {
+            for (unsigned second = 0; second < 256; ++second) {
+                const std::uint8_t bytes[] = {static_cast<std::uint8_t>(first), static_cast<std::uint8_t>(second)};
+                unsigned taken = 0;
+                const auto nextByte = [&]() -> std::uint8_t {
+                    if (taken == 2) {
+                        throw Rejected{};
+                    }
+                    return bytes[taken++];
+                };
+                PairDraw expected{0, 0};
+                try {
+                    expected.Answer = DrawUniform(bound, nextByte);
+                    expected.Used = taken;
+                } catch (const Rejected&) {
+                }
+                const PairDraw pair = DrawFromBytePair(bound, bytes[0], bytes[1]);
+                ASSERT_EQ(pair.Used, expected.Used) << "bound " << bound << ", bytes " << first << " " << second;
+                if (pair.Used != 0) {
+                    ASSERT_EQ(pair.Answer, expected.Answer) << "bound " << bound << ", bytes " << first << " " << second;
+                }
+            }
+        }
+    }
+}
+
 } // namespace
 } // namespace pellox

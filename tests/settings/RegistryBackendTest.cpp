@@ -1,8 +1,10 @@
 // The registry backend against the real registry API (Wine on the build machine). Every test
 // works in a key of its own under HKEY_CURRENT_USER\Software\PelloxTest and removes it.
 
+#include "SampleChoices.h"
 #include "SettingsBackend.h"
 #include "SettingsStore.h"
+#include "StoredChoicesPrinting.h"
 
 #include <gtest/gtest.h>
 #include <windows.h>
@@ -92,24 +94,6 @@ protected:
     std::unique_ptr<SettingsBackend> backend = MakePlatformBackend();
 };
 
-StoredChoices NonDefaultChoices()
-{
-    StoredChoices c;
-    c.NumOption = 1;
-    c.FixNumber = 20;
-    c.StNumber = -5;
-    c.EdNumber = 999;
-    c.Alpha = false;
-    c.Numeric = false;
-    c.Mark = true;
-    c.AlphaNeed = true;
-    c.NumericNeed = true;
-    c.MarkNeed = true;
-    c.AlphaCase = 1;
-    c.MarkString = "1" + std::string(31, '0') + "1";
-    return c;
-}
-
 TEST_F(RegistryBackendTest, LoadCreatesTheKeyButNotTheSection)
 {
     EXPECT_EQ(LoadChoices(*backend, nullptr, keyPath), StoredChoices{});
@@ -119,12 +103,12 @@ TEST_F(RegistryBackendTest, LoadCreatesTheKeyButNotTheSection)
 
 TEST_F(RegistryBackendTest, AllTwelveRoundTripAsZeroTerminatedText)
 {
-    SaveChoices(*backend, NonDefaultChoices(), keyPath);
-    EXPECT_EQ(LoadChoices(*backend, nullptr, keyPath), NonDefaultChoices());
+    SaveChoices(*backend, SampleChoicesA(), keyPath);
+    EXPECT_EQ(LoadChoices(*backend, nullptr, keyPath), SampleChoicesA());
 
     for (const auto& [name, text] : std::vector<std::pair<std::string, std::string>>{
              {"NumOption", "1"}, {"StNumber", "-5"}, {"EdNumber", "999"}, {"Alpha", "0"},
-             {"AlphaCase", "1"}, {"MarkString", NonDefaultChoices().MarkString}}) {
+             {"AlphaCase", "1"}, {"MarkString", SampleChoicesA().MarkString}}) {
         const auto raw = GetRaw(name);
         ASSERT_TRUE(raw) << name;
         EXPECT_EQ(raw->Type, static_cast<DWORD>(REG_SZ)) << name;
@@ -196,7 +180,7 @@ TEST_F(RegistryBackendTest, EveryReadSeesTheRegistryAsItIsNow)
 
 TEST_F(RegistryBackendTest, WrongTypeStopsTheLoadAndTheNextSaveMendsIt)
 {
-    SaveChoices(*backend, NonDefaultChoices(), keyPath);
+    SaveChoices(*backend, SampleChoicesA(), keyPath);
     SetRaw("FixNumber", REG_DWORD, std::string("\x0C\0\0\0", 4));
     std::vector<SettingId> applied;
     const auto sink = [&](SettingId id, const StoredChoices&) { applied.push_back(id); };
@@ -208,14 +192,14 @@ TEST_F(RegistryBackendTest, WrongTypeStopsTheLoadAndTheNextSaveMendsIt)
     }
     EXPECT_TRUE(applied.empty());
 
-    SaveChoices(*backend, NonDefaultChoices(), keyPath);
+    SaveChoices(*backend, SampleChoicesA(), keyPath);
     EXPECT_EQ(GetRaw("FixNumber")->Type, static_cast<DWORD>(REG_SZ));
-    EXPECT_EQ(LoadChoices(*backend, nullptr, keyPath), NonDefaultChoices());
+    EXPECT_EQ(LoadChoices(*backend, nullptr, keyPath), SampleChoicesA());
 }
 
 TEST_F(RegistryBackendTest, WrongTypeInTheMiddleKeepsTheValuesReadBefore)
 {
-    SaveChoices(*backend, NonDefaultChoices(), keyPath);
+    SaveChoices(*backend, SampleChoicesA(), keyPath);
     SetRaw("Alpha", REG_BINARY, std::string("\x01", 1));
     std::vector<SettingId> applied;
     StoredChoices last;
@@ -263,7 +247,7 @@ TEST_F(RegistryBackendTest, KeyThatCannotBeCreatedReadsEmptyAndRefusesTheSave)
     const std::string badPath = keyPath + "\\" + std::string(300, 'k');
     EXPECT_EQ(LoadChoices(*backend, nullptr, badPath), StoredChoices{});
     try {
-        SaveChoices(*backend, NonDefaultChoices(), badPath);
+        SaveChoices(*backend, SampleChoicesA(), badPath);
         FAIL() << "no error";
     } catch (const RegistryError& error) {
         EXPECT_STREQ(error.what(), "キー Pellox の作成に失敗しました");

@@ -1,4 +1,5 @@
 #include "SettingsStore.h"
+#include "StoredChoicesPrinting.h"
 
 #include "FakeSettingsBackend.h"
 

@@ -66,7 +66,7 @@ protected:
         return *window;
     }
 
-    // A backend that outlives the window that owns it, so a second run can read what the first saved.
+    // Ends this run and starts the next one over a fresh store holding what this run saved.
     void Restart()
     {
         auto saved = std::make_unique<FakeSettingsBackend>();
@@ -273,6 +273,31 @@ TEST_F(MainWindowTest, TabFromTheGenerateButtonSkipsTheDisabledRangeFields)
     }
     // The case radios share one tab stop, the selected one.
     EXPECT_EQ(reached, (std::vector<QWidget*>{w.optNum1, w.numFix, w.chkKind1, w.optCase3}));
+}
+
+TEST_F(MainWindowTest, AnArrowKeyInTheLengthRadiosSelectsTheOtherAndMovesToItsField)
+{
+    TfrmMain& w = Start();
+    w.optNum1->setFocus();
+    QTest::keyClick(w.optNum1, Qt::Key_Down);
+    EXPECT_TRUE(w.optNum2->isChecked());
+    EXPECT_EQ(QApplication::focusWidget(), w.numRnd1);
+    EXPECT_EQ(w.numRnd1->selectedText(), QStringLiteral("1"));
+
+    w.optNum2->setFocus();
+    QTest::keyClick(w.optNum2, Qt::Key_Up);
+    EXPECT_TRUE(w.optNum1->isChecked());
+    EXPECT_EQ(QApplication::focusWidget(), w.numFix);
+}
+
+TEST_F(MainWindowTest, AClickIntoALengthFieldLeavesTheCaretAtTheEndOfItsText)
+{
+    Store("FixNumber", "42");
+    TfrmMain& w = Start();
+    QTest::mouseClick(w.numFix, Qt::LeftButton, {}, QPoint(4, w.numFix->height() / 2));
+    ASSERT_EQ(QApplication::focusWidget(), w.numFix);
+    EXPECT_FALSE(w.numFix->hasSelectedText());
+    EXPECT_EQ(w.numFix->cursorPosition(), 2);
 }
 
 TEST_F(MainWindowTest, EnterOnTheFocusedGenerateButtonPressesIt)

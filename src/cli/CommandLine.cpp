@@ -1,0 +1,158 @@
+#include "CommandLine.h"
+
+#include "Pools.h"
+
+#include <CLI/CLI.hpp>
+
+#include <algorithm>
+#include <charconv>
+#include <limits>
+#include <map>
+#include <utility>
+
+namespace pellox {
+
+namespace {
+
+// Accepts a decimal whole number from low to high and hands it on in its plain form, so that a
+// leading zero is never read as an octal number.
+CLI::Validator WholeNumber(long long low, long long high)
+{
+    return CLI::Validator(
+        [low, high](std::string& text) -> std::string {
+            long long value = 0;
+            const char* end = text.data() + text.size();
+            const auto [stop, error] = std::from_chars(text.data(), end, value);
+            if (text.empty() || stop != end || (error != std::errc{} && error != std::errc::result_out_of_range)) {
+                return "'" + text + "' is not a whole number";
+            }
+            if (error == std::errc::result_out_of_range || value > high) {
+                return text + " is above " + std::to_string(high);
+            }
+            if (value < low) {
+                return low == 0 ? text + " is negative" : text + " is below " + std::to_string(low);
+            }
+            text = std::to_string(value);
+            return {};
+        },
+        "", "WholeNumber");
+}
+
+CLI::Validator SymbolMaskText()
+{
+    return CLI::Validator(
+        [](const std::string& text) -> std::string {
+            if (text.size() != SymbolSet::Count || text.find_first_not_of("01") != std::string::npos) {
+                return "needs exactly 33 characters of 0 and 1, one per symbol";
+            }
+            return {};
+        },
+        "", "SymbolMask");
+}
+
+std::string UsageText()
+{
+    std::string symbols;
+    for (const SymbolEntry& entry : SymbolTable) {
+        symbols += entry.Code == ' ' ? std::string("and the blank") : std::string(1, entry.Code) + ' ';
+    }
+    return "Usage: pellox-cli [OPTIONS]\n"
+           "Prints random passwords, one per line, drawn from the system's random source.\n"
+           "\n"
+           "  --length N               every password has N characters, 0 to 999 (default 8)\n"
+           "  --range A B              each password's length is drawn anew from A to B, 0 to 999\n"
+           "  --letters CASE           letters in upper, lower or both cases, or none (default both)\n"
+           "  --digits, --no-digits    digits may appear (default on)\n"
+           "  --symbols, --no-symbols  symbols may appear (default off)\n"
+           "  --symbol-mask MASK       33 characters, 1 (allowed) or 0 for each symbol in this order\n"
+           "                           (default all 1): " +
+           symbols +
+           "\n"
+           "  --need-letter            at least one letter, when letters are on\n"
+           "  --need-digit             at least one digit, when digits are on\n"
+           "  --need-symbol            at least one symbol, when symbols are on and one is allowed\n"
+           "  --count N                how many passwords (default 1)\n"
+           "  -h, --help               prints this text\n"
+           "\n"
+           "Exit status: 0 done, 1 no character is available or the output failed, 2 bad options.\n";
+}
+
+std::string OneLine(std::string text)
+{
+    std::replace(text.begin(), text.end(), '\n', ' ');
+    while (!text.empty() && text.back() == ' ') {
+        text.pop_back();
+    }
+    return text;
+}
+
+} // namespace
+
+CommandLine ParseCommandLine(int argc, const char* const* argv)
+{
+    constexpr int MaxLength = 999;
+    CommandLine result;
+    GenerationSettings& settings = result.Settings;
+
+    CLI::App app("", "pellox-cli");
+
+    int length = settings.FixedLength;
+    std::pair<int, int> range{settings.RangeStart, settings.RangeEnd};
+    std::string letters = "both";
+    std::string mask;
+    auto* lengthOption = app.add_option("--length", length)
+                             ->type_name("N")
+                             ->transform(WholeNumber(0, MaxLength));
+    auto* rangeOption = app.add_option("--range", range)
+                            ->type_name("A B")
+                            ->transform(WholeNumber(0, MaxLength));
+    lengthOption->excludes(rangeOption);
+    app.add_option("--letters", letters)
+        ->type_name("CASE")
+        ->check(CLI::IsMember({"upper", "lower", "both", "none"}));
+    app.add_flag("--digits,!--no-digits", settings.UseDigits);
+    app.add_flag("--symbols,!--no-symbols", settings.UseSymbols);
+    app.add_option("--symbol-mask", mask)
+        ->type_name("MASK")
+        ->check(SymbolMaskText());
+    app.add_flag("--need-letter", settings.NeedLetter);
+    app.add_flag("--need-digit", settings.NeedDigit);
+    app.add_flag("--need-symbol", settings.NeedSymbol);
+    app.add_option("--count", result.Count)
+        ->type_name("N")
+        ->transform(WholeNumber(0, std::numeric_limits<long long>::max()));
+
+    result.Usage = UsageText();
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::CallForHelp&) {
+        result.ShowUsage = true;
+        return result;
+    } catch (const CLI::ParseError& error) {
+        result.Problem = OneLine(error.what());
+        return result;
+    }
+
+    if (*rangeOption) {
+        settings.LengthMode = LengthKind::Variable;
+        settings.RangeStart = range.first;
+        settings.RangeEnd = range.second;
+    } else {
+        settings.LengthMode = LengthKind::Fixed;
+        settings.FixedLength = length;
+    }
+    static const std::map<std::string, CaseKind> cases{
+        {"upper", CaseKind::Upper}, {"lower", CaseKind::Lower}, {"both", CaseKind::Both}};
+    settings.UseLetters = letters != "none";
+    if (settings.UseLetters) {
+        settings.LetterCase = cases.at(letters);
+    }
+    if (!mask.empty()) {
+        for (int i = 1; i <= SymbolSet::Count; ++i) {
+            settings.SymbolMask[i] = mask[static_cast<std::size_t>(i - 1)] == '1';
+        }
+    }
+    return result;
+}
+
+} // namespace pellox

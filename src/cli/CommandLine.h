@@ -1,0 +1,21 @@
+#pragma once
+// Reads pellox-cli's options into a record and a count of passwords; composes and prints nothing.
+
+#include "GenerationSettings.h"
+
+#include <cstdint>
+#include <string>
+
+namespace pellox {
+
+struct CommandLine {
+    GenerationSettings Settings;
+    std::uint64_t Count = 1;
+    bool ShowUsage = false;
+    std::string Problem; // one line naming what cannot be used; empty when the options are sound
+    std::string Usage;
+};
+
+CommandLine ParseCommandLine(int argc, const char* const* argv);
+
+} // namespace pellox

@@ -1,0 +1,261 @@
+// Runs the pellox-cli program itself: its options, its output and its exit status.
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <ostream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+extern char** environ;
+
+namespace {
+
+using testing::HasSubstr;
+using testing::StartsWith;
+
+struct CliRun {
+    int status = -1;
+    std::string out;
+    std::string err;
+};
+
+std::string ReadAll(const std::string& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    std::ostringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+// Starts pellox-cli with args, its output and errors going to files of their own.
+CliRun RunCli(const std::vector<std::string>& args)
+{
+    std::string outPath = testing::TempDir() + "pellox-cli-out-XXXXXX";
+    std::string errPath = testing::TempDir() + "pellox-cli-err-XXXXXX";
+    const int out = mkstemp(outPath.data());
+    const int err = mkstemp(errPath.data());
+    CliRun run;
+    if (out < 0 || err < 0) {
+        ADD_FAILURE() << "cannot make the output files";
+        return run;
+    }
+    std::vector<std::string> words{PELLOX_CLI_PATH};
+    words.insert(words.end(), args.begin(), args.end());
+    std::vector<char*> argv;
+    for (std::string& word : words) {
+        argv.push_back(word.data());
+    }
+    argv.push_back(nullptr);
+
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, out, STDOUT_FILENO);
+    posix_spawn_file_actions_adddup2(&actions, err, STDERR_FILENO);
+    pid_t child = 0;
+    const int spawned = posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    close(out);
+    close(err);
+    if (spawned == 0) {
+        int status = 0;
+        if (waitpid(child, &status, 0) == child && WIFEXITED(status)) {
+            run.status = WEXITSTATUS(status);
+        }
+    } else {
+        ADD_FAILURE() << "cannot start " << argv[0];
+    }
+    run.out = ReadAll(outPath);
+    run.err = ReadAll(errPath);
+    unlink(outPath.c_str());
+    unlink(errPath.c_str());
+    return run;
+}
+
+std::vector<std::string> Lines(const std::string& text)
+{
+    std::vector<std::string> lines;
+    std::istringstream stream(text);
+    for (std::string line; std::getline(stream, line);) {
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+
+const std::string Capitals = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+const std::string Smalls = "abcdefghijklmnopqrstuvwxyz";
+const std::string Digits = "0123456789";
+
+TEST(PelloxCli, WithoutOptionsPrintsOnePasswordOfTheDefaultRecord)
+{
+    const CliRun run = RunCli({});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.err, "");
+    const auto lines = Lines(run.out);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0].size(), 8u);
+    EXPECT_EQ(lines[0].find_first_not_of(Capitals + Smalls + Digits), std::string::npos);
+    EXPECT_EQ(run.out.back(), '\n');
+}
+
+struct GoodCase {
+    const char* name;
+    std::vector<std::string> args;
+    std::size_t count;
+    std::size_t shortest;
+    std::size_t longest;
+    std::string allowed;
+    std::vector<std::string> eachHoldsOneOf; // every password holds a character of each of these
+};
+
+void PrintTo(const GoodCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class PelloxCliPasswords : public testing::TestWithParam<GoodCase> {};
+
+TEST_P(PelloxCliPasswords, FollowTheOptions)
+{
+    const GoodCase& c = GetParam();
+    const CliRun run = RunCli(c.args);
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.err, "");
+    const auto lines = Lines(run.out);
+    ASSERT_EQ(lines.size(), c.count);
+    for (const std::string& password : lines) {
+        EXPECT_GE(password.size(), c.shortest) << password;
+        EXPECT_LE(password.size(), c.longest) << password;
+        EXPECT_EQ(password.find_first_not_of(c.allowed), std::string::npos) << password;
+        for (const std::string& kind : c.eachHoldsOneOf) {
+            EXPECT_NE(password.find_first_of(kind), std::string::npos) << password << " lacks one of " << kind;
+        }
+    }
+}
+
+const std::string AllSymbols = "!\"#$%&'()=^~\\|@`[]{};:<>?/*-+.,_ ";
+
+INSTANTIATE_TEST_SUITE_P(
+    Runs, PelloxCliPasswords,
+    testing::Values(
+        GoodCase{"FixedLengthAndCount", {"--length", "12", "--count", "50"}, 50, 12, 12, Capitals + Smalls + Digits, {}},
+        GoodCase{"LeadingZeroIsDecimal", {"--length", "010"}, 1, 10, 10, Capitals + Smalls + Digits, {}},
+        GoodCase{"ReversedRange", {"--range", "12", "5", "--count", "200"}, 200, 5, 12, Capitals + Smalls + Digits, {}},
+        GoodCase{"UpperCaseOnly", {"--letters", "upper", "--no-digits", "--count", "20"}, 20, 8, 8, Capitals, {}},
+        GoodCase{"LowerCaseAndDigits", {"--letters=lower", "--count", "20"}, 20, 8, 8, Smalls + Digits, {}},
+        GoodCase{"SymbolsOnly",
+                 {"--letters", "none", "--no-digits", "--symbols", "--length", "30", "--count", "5"},
+                 5, 30, 30, AllSymbols, {}},
+        GoodCase{"OnlyTheBlank",
+                 {"--letters", "none", "--no-digits", "--symbols", "--symbol-mask",
+                  "000000000000000000000000000000001", "--length", "6"},
+                 1, 6, 6, " ", {}},
+        // Two positions and two required kinds: every password keeps both.
+        GoodCase{"EveryRequiredKindKept",
+                 {"--length", "2", "--need-letter", "--need-digit", "--count", "300"},
+                 300, 2, 2, Capitals + Smalls + Digits, {Capitals + Smalls, Digits}},
+        GoodCase{"AllThreeRequired",
+                 {"--length", "3", "--symbols", "--need-letter", "--need-digit", "--need-symbol", "--count", "300"},
+                 300, 3, 3, Capitals + Smalls + Digits + AllSymbols, {Capitals + Smalls, Digits, AllSymbols}},
+        GoodCase{"NeedOfAKindThatIsOff", {"--no-digits", "--need-digit", "--count", "20"}, 20, 8, 8, Capitals + Smalls,
+                 {}},
+        GoodCase{"LastSwitchWins", {"--symbols", "--no-symbols", "--no-digits", "--digits", "--count", "20"}, 20, 8,
+                 8, Capitals + Smalls + Digits, {}},
+        GoodCase{"CountZero", {"--count", "0"}, 0, 0, 0, "", {}},
+        GoodCase{"LengthZero", {"--length", "0", "--need-letter", "--count", "3"}, 3, 0, 0, "", {}}),
+    [](const testing::TestParamInfo<GoodCase>& info) { return info.param.name; });
+
+TEST(PelloxCli, ManyPasswordsArriveWhole)
+{
+    const CliRun run = RunCli({"--length", "16", "--count", "100000"});
+    ASSERT_EQ(run.status, 0);
+    EXPECT_EQ(run.out.size(), 100000u * 17);
+    const auto lines = Lines(run.out);
+    ASSERT_EQ(lines.size(), 100000u);
+    EXPECT_TRUE(std::all_of(lines.begin(), lines.end(), [](const std::string& line) { return line.size() == 16; }));
+}
+
+TEST(PelloxCli, NoCharacterAvailableIsStatusOne)
+{
+    for (const std::vector<std::string>& args : {
+             std::vector<std::string>{"--letters", "none", "--no-digits"},
+             std::vector<std::string>{"--letters", "none", "--no-digits", "--symbols", "--symbol-mask",
+                                      std::string(33, '0')},
+         }) {
+        const CliRun run = RunCli(args);
+        EXPECT_EQ(run.status, 1);
+        EXPECT_EQ(run.out, "");
+        EXPECT_THAT(run.err, StartsWith("pellox-cli: no character is available"));
+        EXPECT_EQ(Lines(run.err).size(), 1u);
+    }
+}
+
+struct BadCase {
+    const char* name;
+    std::vector<std::string> args;
+    std::string named; // the part of the message that names the problem
+};
+
+void PrintTo(const BadCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class PelloxCliBadOptions : public testing::TestWithParam<BadCase> {};
+
+// One line on stderr naming the problem and pointing to --help, nothing on stdout, status 2.
+TEST_P(PelloxCliBadOptions, AreRefusedWithStatusTwo)
+{
+    const BadCase& c = GetParam();
+    const CliRun run = RunCli(c.args);
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.out, "");
+    ASSERT_EQ(Lines(run.err).size(), 1u) << run.err;
+    EXPECT_THAT(run.err, StartsWith("pellox-cli: "));
+    EXPECT_THAT(run.err, HasSubstr(c.named));
+    EXPECT_THAT(run.err, HasSubstr("--help"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Options, PelloxCliBadOptions,
+    testing::Values(BadCase{"UnknownOption", {"--colour"}, "--colour"},
+                    BadCase{"StrayWord", {"--length", "8", "extra"}, "extra"},
+                    BadCase{"MissingNumber", {"--length"}, "--length"},
+                    BadCase{"MalformedNumber", {"--length", "12abc"}, "'12abc' is not a whole number"},
+                    BadCase{"HexNumber", {"--length", "0x10"}, "'0x10' is not a whole number"},
+                    BadCase{"LengthTooLong", {"--length", "1000"}, "--length: 1000 is above 999"},
+                    BadCase{"NegativeLength", {"--length", "-1"}, "--length: -1 is negative"},
+                    BadCase{"RangeWithOneBound", {"--range", "5"}, "--range"},
+                    BadCase{"RangeBoundTooHigh", {"--range", "1", "1000"}, "--range: 1000 is above 999"},
+                    BadCase{"RangeBoundMalformed", {"--range", "x", "3"}, "'x' is not a whole number"},
+                    BadCase{"LengthAndRange", {"--length", "5", "--range", "1", "2"}, "--range"},
+                    BadCase{"NegativeCount", {"--count", "-1"}, "--count: -1 is negative"},
+                    BadCase{"MalformedCount", {"--count", "many"}, "--count: 'many' is not a whole number"},
+                    BadCase{"UnknownCase", {"--letters", "title"}, "--letters"},
+                    BadCase{"ShortMask", {"--symbol-mask", "0101"}, "--symbol-mask"},
+                    BadCase{"MaskOfOtherCharacters", {"--symbol-mask", std::string(32, '1') + "2"}, "--symbol-mask"}),
+    [](const testing::TestParamInfo<BadCase>& info) { return info.param.name; });
+
+TEST(PelloxCli, HelpPrintsTheUsage)
+{
+    const CliRun run = RunCli({"--help"});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.err, "");
+    EXPECT_THAT(run.out, StartsWith("Usage: pellox-cli"));
+    for (const char* option : {"--length N", "--range A B", "--letters", "--no-digits", "--no-symbols",
+                               "--symbol-mask", "--need-letter", "--need-digit", "--need-symbol", "--count N"}) {
+        EXPECT_THAT(run.out, HasSubstr(option));
+    }
+}
+
+} // namespace
