@@ -1,0 +1,27 @@
+#!/usr/bin/env bash
+# A first run with no settings file: 生成 gives 8 letters and digits, marked secret
+# for clipboard managers; closing writes the twelve first-run values.
+source "$(dirname "$0")/harness.sh"
+
+StartDisplay
+StartPellox
+FindWindow
+
+Generate
+ExpectLength 8
+[[ $PASSWORD =~ ^[A-Za-z0-9]+$ ]] || Fail "password «$PASSWORD» is not letters and digits only"
+
+Step "clipboard targets"
+targets=$(ReadClipboard TARGETS) || Fail "the clipboard owner does not answer TARGETS"
+grep -qx 'x-kde-passwordManagerHint' <<<"$targets" ||
+    Fail "the clipboard does not offer x-kde-passwordManagerHint; it offers:"$'\n'"$targets"
+hint=$(ReadClipboard x-kde-passwordManagerHint) || Fail "the password manager hint cannot be read"
+[ "$hint" = secret ] || Fail "the password manager hint reads «$hint», not «secret»"
+text=$(ReadClipboard UTF8_STRING) || Fail "the clipboard offers no UTF8_STRING text"
+[ "$text" = "$PASSWORD" ] || Fail "the clipboard text «$text» differs from «$PASSWORD»"
+
+Screenshot pellox
+
+ClosePellox
+ExpectSaved NumOption=0 FixNumber=8 StNumber=1 EdNumber=1 Alpha=1 Numeric=1 Mark=0 \
+    AlphaNeed=0 NumericNeed=0 MarkNeed=0 AlphaCase=2 MarkString=$(printf '1%.0s' {1..33})

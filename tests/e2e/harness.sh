@@ -1,0 +1,284 @@
+# Drives the installed pellox on a private Xvfb display the way a person does:
+# find the window, click, type, read the clipboard, close it, read the saved file.
+# Sourced by each scenario; ctest passes the programs in the environment:
+#   PELLOX_E2E_PROGRAM    the installed bin/pellox
+#   PELLOX_E2E_CLOSE      the helper that sends WM_DELETE_WINDOW
+#   PELLOX_E2E_BELL       the helper that waits for the X bell
+#   PELLOX_E2E_ARTIFACTS  where screenshots go
+# Every wait polls with a deadline; the EXIT trap stops every process started here.
+
+set -euo pipefail
+
+: "${PELLOX_E2E_PROGRAM:?the installed pellox is not given}"
+: "${PELLOX_E2E_CLOSE:?the close helper is not given}"
+: "${PELLOX_E2E_BELL:?the bell helper is not given}"
+: "${PELLOX_E2E_ARTIFACTS:?the artifact folder is not given}"
+
+# Client-area rectangles of the layout (left top width height). The length
+# fields sit in grpNum at 8,56, the kind boxes in grpCase at 8,160.
+readonly CMD_MAKE="344 16 65 27"
+readonly NUM_FIX="104 80 73 21"
+readonly CHK_KIND1="24 184 97 17"
+readonly CHK_KIND2="24 208 97 17"
+
+# The twelve stored values in the order they are written.
+readonly SETTING_NAMES=(NumOption FixNumber StNumber EdNumber Alpha Numeric Mark
+    AlphaNeed NumericNeed MarkNeed AlphaCase MarkString)
+
+E2E_WORK=$(mktemp -d "${TMPDIR:-/tmp}/pellox-e2e.XXXXXX")
+XVFB_PID=""
+DISPLAY_UP=""
+PELLOX_PID=""
+LISTENER_PID=""
+WINDOW=""
+PASSWORD=""
+CLIPBOARD_SEEN=""
+
+StopProcess() { # pid
+    local pid=$1 i
+    kill -0 "$pid" 2>/dev/null || { wait "$pid" 2>/dev/null || true; return 0; }
+    kill -TERM "$pid" 2>/dev/null || true
+    for ((i = 0; i < 40; i++)); do
+        kill -0 "$pid" 2>/dev/null || break
+        sleep 0.05
+    done
+    kill -KILL "$pid" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
+}
+
+Cleanup() {
+    local status=$?
+    [ -z "$LISTENER_PID" ] || StopProcess "$LISTENER_PID"
+    [ -z "$PELLOX_PID" ] || StopProcess "$PELLOX_PID"
+    [ -z "$XVFB_PID" ] || StopProcess "$XVFB_PID"
+    rm -rf "$E2E_WORK"
+    exit "$status"
+}
+trap Cleanup EXIT
+trap 'exit 130' INT TERM HUP
+
+Fail() {
+    echo "FAIL: $*" >&2
+    if [ -z "$DISPLAY_UP" ] && [ -s "$E2E_WORK/xvfb.log" ]; then
+        echo "--- Xvfb output (last lines)" >&2
+        tail -n 30 "$E2E_WORK/xvfb.log" >&2
+    fi
+    if [ -s "$E2E_WORK/pellox.log" ]; then
+        echo "--- pellox output (last lines)" >&2
+        tail -n 30 "$E2E_WORK/pellox.log" >&2
+    fi
+    exit 1
+}
+
+Step() { echo "--- $*"; }
+
+# WaitFor SECONDS WHAT COMMAND...: polls COMMAND every 50 ms; fails after SECONDS.
+# While pellox should be running, its early end fails at once with its output.
+WaitFor() {
+    local seconds=$1 what=$2 tries
+    shift 2
+    for ((tries = seconds * 20; tries > 0; tries--)); do
+        "$@" && return 0
+        if [ -n "$PELLOX_PID" ] && ! kill -0 "$PELLOX_PID" 2>/dev/null; then
+            local status=0
+            wait "$PELLOX_PID" || status=$?
+            PELLOX_PID=""
+            Fail "pellox ended (exit status $status) while waiting for $what"
+        fi
+        sleep 0.05
+    done
+    Fail "timed out after ${seconds}s waiting for $what"
+}
+
+XvfbReported() {
+    kill -0 "$XVFB_PID" 2>/dev/null || Fail "Xvfb ended before it reported a display"
+    test -s "$E2E_WORK/display"
+}
+
+# A display of our own, with a cookie, so no other client can drive it. The
+# server reports its display number itself (-displayfd), so two tests never race
+# for one; -noreset keeps it up when the last client leaves.
+StartDisplay() {
+    local cookie
+    cookie=$(od -An -N16 -tx1 /dev/urandom | tr -d ' \n')
+    : >"$E2E_WORK/server.auth"
+    : >"$E2E_WORK/client.auth"
+    # The server loads every cookie of its file, whatever display it is listed under.
+    xauth -q -f "$E2E_WORK/server.auth" add :0 . "$cookie"
+    Xvfb -displayfd 9 -auth "$E2E_WORK/server.auth" -noreset -nolisten tcp \
+        -screen 0 1024x768x24 9>"$E2E_WORK/display" 2>"$E2E_WORK/xvfb.log" &
+    XVFB_PID=$!
+    WaitFor 10 "Xvfb to report its display" XvfbReported
+    local number
+    number=$(tr -dc 0-9 <"$E2E_WORK/display")
+    xauth -q -f "$E2E_WORK/client.auth" add ":$number" . "$cookie"
+    export DISPLAY=":$number" XAUTHORITY="$E2E_WORK/client.auth"
+    WaitFor 5 "the display $DISPLAY to accept clients" xdpyinfo -queryExtensions >/dev/null 2>&1
+    DISPLAY_UP=1
+}
+
+# PrepareSettings LINE...: the per-user settings file holding the [Pellox] lines given.
+PrepareSettings() {
+    mkdir -p "$E2E_WORK/config"
+    { echo "[Pellox]"; printf '%s\n' "$@"; } >"$E2E_WORK/config/Harvane.ini"
+}
+
+# Starts the installed program in a fresh per-user world: its own home, config and
+# runtime folders, a UTF-8 locale, and the X platform rather than the test default.
+StartPellox() {
+    mkdir -p "$E2E_WORK/config" "$E2E_WORK/home" "$E2E_WORK/runtime"
+    chmod 700 "$E2E_WORK/runtime"
+    [ -x "$PELLOX_E2E_PROGRAM" ] || Fail "no installed program at $PELLOX_E2E_PROGRAM"
+    env -u QT_QPA_PLATFORM -u LC_ALL -u LANGUAGE \
+        QT_QPA_PLATFORM=xcb LANG=C.UTF-8 HOME="$E2E_WORK/home" \
+        XDG_CONFIG_HOME="$E2E_WORK/config" XDG_RUNTIME_DIR="$E2E_WORK/runtime" \
+        "$PELLOX_E2E_PROGRAM" >"$E2E_WORK/pellox.log" 2>&1 &
+    PELLOX_PID=$!
+}
+
+OneVisibleWindow() {
+    local found
+    found=$(xdotool search --onlyvisible --name '^Pellox$' 2>/dev/null) || return 1
+    [ "$(wc -l <<<"$found")" -eq 1 ] || return 1
+    WINDOW=$found
+}
+
+HasInputFocus() {
+    [ "$(xdotool getwindowfocus -f 2>/dev/null)" = "$WINDOW" ]
+}
+
+# The window on screen and holding the keyboard focus. There is no window manager to
+# hand the focus out, so the focus shows that the program asked for activation
+# itself, and with it the stored choices are loaded before the first click.
+FindWindow() {
+    WaitFor 10 "a visible window named Pellox" OneVisibleWindow
+    WaitFor 5 "the Pellox window to take the keyboard focus" HasInputFocus
+}
+
+# ClickControl LEFT TOP WIDTH HEIGHT: a left click in the middle of a client-area rectangle.
+ClickControl() {
+    xdotool mousemove --window "$WINDOW" $(($1 + $3 / 2)) $(($2 + $4 / 2)) click 1
+}
+
+# ClickCheckBox LEFT TOP WIDTH HEIGHT: a click on the box's indicator at its left
+# end; a check box answers only on its indicator and caption, not its whole width.
+ClickCheckBox() {
+    xdotool mousemove --window "$WINDOW" $(($1 + 7)) $(($2 + $4 / 2)) click 1
+}
+
+# The keys go to the focused window, as from a keyboard.
+PressKeys() { xdotool key --delay 30 "$@"; }
+TypeText() { xdotool type --delay 30 "$1"; }
+
+ReadClipboard() { # [TARGET]
+    timeout 3 xclip -o -selection clipboard ${1:+-t "$1"} 2>/dev/null
+}
+
+# Passwords hold no line break, so the command substitution keeps them whole.
+ClipboardChanged() {
+    local now
+    now=$(ReadClipboard) || return 1
+    [ -n "$now" ] && [ "$now" != "$CLIPBOARD_SEEN" ] || return 1
+    PASSWORD=$now
+}
+
+# Presses 生成 and waits for the new password on the clipboard; sets PASSWORD.
+Generate() {
+    CLIPBOARD_SEEN=$(ReadClipboard) || CLIPBOARD_SEEN=""
+    ClickControl $CMD_MAKE
+    WaitFor 5 "a new password on the clipboard after 生成" ClipboardChanged
+    if [ "${#PASSWORD}" -le 40 ]; then
+        Step "generated «$PASSWORD»"
+    else
+        Step "generated ${#PASSWORD} characters «${PASSWORD:0:40}…»"
+    fi
+}
+
+# ExpectBellOn WHAT COMMAND...: the X bell rings within 5 s of COMMAND.
+ExpectBellOn() {
+    local what=$1
+    shift
+    "$PELLOX_E2E_BELL" 5000 >"$E2E_WORK/bell" &
+    LISTENER_PID=$!
+    WaitFor 5 "the bell listener" grep -qx listening "$E2E_WORK/bell"
+    "$@"
+    local status=0
+    wait "$LISTENER_PID" || status=$?
+    LISTENER_PID=""
+    [ "$status" -eq 0 ] || Fail "no bell within 5s after $what"
+}
+
+ExpectLength() { # N
+    [ "${#PASSWORD}" -eq "$1" ] || Fail "password «$PASSWORD» has ${#PASSWORD} characters, not $1"
+}
+
+ExpectCharsFrom() { # POOL DESCRIPTION
+    local i c
+    for ((i = 0; i < ${#PASSWORD}; i++)); do
+        c=${PASSWORD:i:1}
+        [[ $1 == *"$c"* ]] || Fail "password «$PASSWORD» holds «$c», which is not among $2"
+    done
+}
+
+ExpectSomeCharFrom() { # POOL DESCRIPTION
+    local i
+    for ((i = 0; i < ${#PASSWORD}; i++)); do
+        [[ $1 == *"${PASSWORD:i:1}"* ]] && return 0
+    done
+    Fail "password «$PASSWORD» holds none of $2"
+}
+
+# Closes the window through WM_DELETE_WINDOW, as a window manager's close box does,
+# and waits for the program to end by itself with status 0.
+ClosePellox() {
+    "$PELLOX_E2E_CLOSE" "$WINDOW" || Fail "the close request did not reach the window"
+    local tries
+    for ((tries = 100; tries > 0; tries--)); do
+        kill -0 "$PELLOX_PID" 2>/dev/null || break
+        sleep 0.05
+    done
+    kill -0 "$PELLOX_PID" 2>/dev/null && Fail "pellox still runs 5s after its window was closed"
+    local status=0
+    wait "$PELLOX_PID" || status=$?
+    PELLOX_PID=""
+    [ "$status" -eq 0 ] || Fail "pellox ended with exit status $status after the close"
+}
+
+# SavedValue NAME: the text of NAME in the [Pellox] section of the settings file.
+SavedValue() {
+    awk -v want="$1" '
+        /^\[/ { inside = ($0 == "[Pellox]"); next }
+        inside && index($0, want "=") == 1 { print substr($0, length(want) + 2); found = 1 }
+        END { exit !found }' "$E2E_WORK/config/Harvane.ini"
+}
+
+SavedNames() {
+    awk -F= '/^\[/ { inside = ($0 == "[Pellox]"); next } inside && /=/ && !/^[ \t]*[;#]/ { print $1 }' \
+        "$E2E_WORK/config/Harvane.ini"
+}
+
+# ExpectSaved NAME=TEXT...: the settings file holds exactly the twelve values, with
+# these texts for the names given.
+ExpectSaved() {
+    local file="$E2E_WORK/config/Harvane.ini"
+    [ -f "$file" ] || Fail "closing wrote no settings file at \$XDG_CONFIG_HOME/Harvane.ini"
+    local names twelve
+    names=$(SavedNames | sort | tr '\n' ' ')
+    twelve=$(printf '%s\n' "${SETTING_NAMES[@]}" | sort | tr '\n' ' ')
+    [ "$names" = "$twelve" ] ||
+        Fail "the [Pellox] section holds «$names», not the twelve values:"$'\n'"$(cat "$file")"
+    local pair text
+    for pair in "$@"; do
+        text=$(SavedValue "${pair%%=*}") || Fail "no ${pair%%=*} saved"
+        [ "$text" = "${pair#*=}" ] ||
+            Fail "${pair%%=*} saved as «$text», expected «${pair#*=}»"
+    done
+}
+
+# Screenshot NAME: the window's picture as NAME.png among the test artifacts.
+Screenshot() {
+    mkdir -p "$PELLOX_E2E_ARTIFACTS"
+    local file="$PELLOX_E2E_ARTIFACTS/$1.png"
+    import -silent -window "$WINDOW" "$file" || Fail "import could not take the screenshot"
+    Step "screenshot $file ($(identify -format '%wx%h' "$file"))"
+}
