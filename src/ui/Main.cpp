@@ -265,12 +265,16 @@ void TfrmMain::cmdOnOffClick()
     }
 }
 
+CaseKind TfrmMain::SelectedCase() const
+{
+    return optCase1->isChecked()   ? CaseKind::Upper
+           : optCase2->isChecked() ? CaseKind::Lower
+                                   : CaseKind::Both;
+}
+
 void TfrmMain::RebuildLetterPool()
 {
-    const CaseKind letterCase = optCase1->isChecked()   ? CaseKind::Upper
-                                : optCase2->isChecked() ? CaseKind::Lower
-                                                        : CaseKind::Both;
-    LetterPool = BuildLetterPool(letterCase);
+    LetterPool = BuildLetterPool(SelectedCase());
 }
 
 void TfrmMain::RebuildSymbolPool()
@@ -299,9 +303,7 @@ void TfrmMain::cmdMakeClick()
     settings.UseLetters = chkKind1->isChecked();
     settings.UseDigits = chkKind2->isChecked();
     settings.UseSymbols = chkKind3->isChecked();
-    settings.LetterCase = optCase1->isChecked()   ? CaseKind::Upper
-                          : optCase2->isChecked() ? CaseKind::Lower
-                                                  : CaseKind::Both;
+    settings.LetterCase = SelectedCase();
     // A need box greyed out by its rule does not count, whatever its check.
     settings.NeedLetter = chkNeed1->isEnabled() && chkNeed1->isChecked();
     settings.NeedDigit = chkNeed2->isEnabled() && chkNeed2->isChecked();

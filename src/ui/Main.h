@@ -3,6 +3,7 @@
 // "生成" into a password on screen and on the clipboard, and loads and saves the choices
 // through the settings store. Composition, storage and number entry live in their own folders.
 
+#include "GenerationSettings.h"
 #include "SettingsBackend.h"
 #include "StoredChoices.h"
 #include "SystemRandomSource.h"
@@ -140,6 +141,8 @@ private:
 
     void ApplyStoredValue(SettingId id, const StoredChoices& choices);
     StoredChoices ChoicesFromControls() const;
+    // The case that the case radios select; Both unless upper or lower is selected.
+    CaseKind SelectedCase() const;
     void RebuildLetterPool();
     void RebuildSymbolPool();
     void FollowFocus(QWidget* old, QWidget* now);
