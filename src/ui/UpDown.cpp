@@ -47,11 +47,6 @@ void TUpDown::SetBuddy(TNValEdit* field)
     }
 }
 
-TNValEdit* TUpDown::Buddy() const
-{
-    return buddy_;
-}
-
 int TUpDown::Position() const
 {
     return position_;

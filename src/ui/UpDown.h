@@ -21,7 +21,6 @@ public:
     // Attaches the field: its Up and Down keys step the spinner, and the position is written
     // into it at once.
     void SetBuddy(TNValEdit* field);
-    TNValEdit* Buddy() const;
 
     int Position() const;
     // A position other than the current one is limited to Min..Max and written into the
