@@ -95,10 +95,10 @@ TEST_F(UpDownTest, AHeldArrowKeepsSteppingOneAtATime)
     QTest::mouseClick(up, Qt::LeftButton);
     EXPECT_EQ(field->Value(), 9);
 
+    // Held, the arrow repeats on its timer; a loaded machine may fire it late, never not at all.
     QTest::mousePress(up, Qt::LeftButton);
-    QTest::qWait(up->autoRepeatDelay() + 2 * up->autoRepeatInterval() + 50);
+    EXPECT_TRUE(QTest::qWaitFor([this] { return field->Value() > 10; }, 5000));
     QTest::mouseRelease(up, Qt::LeftButton);
-    EXPECT_GT(field->Value(), 10);
     EXPECT_LE(field->Value(), 100);
 }
 
