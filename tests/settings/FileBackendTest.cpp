@@ -14,7 +14,10 @@
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
+#include <functional>
+#include <grp.h>
 #include <random>
 #include <spawn.h>
 #include <sstream>
@@ -49,6 +52,22 @@ std::string TextOfChoices(const StoredChoices& c)
     return out.str();
 }
 
+// The user and group "nobody".
+constexpr unsigned OrdinaryId = 65534;
+
+bool OwnTreeAs(const std::string& root, unsigned id)
+{
+    if (chown(root.c_str(), id, id) != 0) {
+        return false;
+    }
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
+        if (lchown(entry.path().c_str(), id, id) != 0) {
+            return false;
+        }
+    }
+    return true;
+}
+
 class FileBackendTest : public testing::Test {
 protected:
     void SetUp() override
@@ -67,6 +86,30 @@ protected:
         } else {
             unsetenv("XDG_CONFIG_HOME");
         }
+    }
+
+    // Permissions bind every user but the superuser. Run as root (as CI does), the body runs in a
+    // child that has given root up for an ordinary user owning the test's files.
+    void AsOrdinaryUser(const std::function<void()>& body) const
+    {
+        if (geteuid() != 0) {
+            body();
+            return;
+        }
+        const pid_t pid = fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            const bool dropped = OwnTreeAs(temp.path().toStdString(), OrdinaryId) &&
+                                 setgroups(0, nullptr) == 0 && setgid(OrdinaryId) == 0 &&
+                                 setuid(OrdinaryId) == 0;
+            if (dropped) {
+                body();
+            }
+            _exit(dropped && !testing::Test::HasFailure() ? 0 : 1);
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(pid, &status, 0), pid);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the unprivileged run failed";
     }
 
     void WriteFile(const std::string& content) const
@@ -200,27 +243,25 @@ TEST_F(FileBackendTest, FileThatCannotBeWrittenStaysAsItWas)
 
 TEST_F(FileBackendTest, ReadOnlyDirectoryFailsTheSaveAndKeepsTheFile)
 {
-    if (geteuid() == 0) {
-        GTEST_SKIP() << "directory permissions do not bind the superuser";
-    }
     WriteFile(ForeignContent);
-    chmod(configDir.c_str(), 0500);
-    ExpectSectionError([&] { Save(SampleChoicesA()); });
-    chmod(configDir.c_str(), 0700);
-    EXPECT_EQ(ReadFile(), ForeignContent);
+    AsOrdinaryUser([&] {
+        chmod(configDir.c_str(), 0500);
+        ExpectSectionError([&] { Save(SampleChoicesA()); });
+        chmod(configDir.c_str(), 0700);
+        EXPECT_EQ(ReadFile(), ForeignContent);
+    });
 }
 
 TEST_F(FileBackendTest, UnreadableFileIsNotReplaced)
 {
-    if (geteuid() == 0) {
-        GTEST_SKIP() << "file permissions do not bind the superuser";
-    }
     WriteFile(ForeignContent);
-    chmod(filePath.c_str(), 0200);
-    EXPECT_EQ(Load(), StoredChoices{});
-    ExpectSectionError([&] { Save(SampleChoicesA()); });
-    chmod(filePath.c_str(), 0600);
-    EXPECT_EQ(ReadFile(), ForeignContent);
+    AsOrdinaryUser([&] {
+        chmod(filePath.c_str(), 0200);
+        EXPECT_EQ(Load(), StoredChoices{});
+        ExpectSectionError([&] { Save(SampleChoicesA()); });
+        chmod(filePath.c_str(), 0600);
+        EXPECT_EQ(ReadFile(), ForeignContent);
+    });
 }
 
 TEST_F(FileBackendTest, FileThatIsADirectoryLoadsDefaultsAndFailsTheSave)
