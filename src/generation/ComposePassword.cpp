@@ -115,18 +115,20 @@ void FillSlots(SlotTemplate& slots, std::string_view letterPool, std::string_vie
 
 } // namespace
 
-ComposeResult ComposePassword(const GenerationSettings& settings, std::string_view letterPool,
-                              std::string_view symbolPool, RandomSource& random)
+bool ComposePasswordInto(std::string& password, const GenerationSettings& settings, std::string_view letterPool,
+                         std::string_view symbolPool, RandomSource& random)
 {
     random.Reseed();
     const std::uint32_t length = ChooseLength(settings, random);
     const CombinedPool combined(settings, letterPool, symbolPool);
     const std::string_view combinedPool = combined.Text();
     if (combinedPool.empty()) {
-        return NoCharacters;
+        password.clear();
+        return false;
     }
 
-    SlotTemplate slots(length, FreeSlot);
+    SlotTemplate& slots = password;
+    slots.assign(length, FreeSlot);
     if (settings.NeedLetter && settings.UseLetters && !letterPool.empty()) {
         ReserveSlot(slots, LetterSlot, random);
     }
@@ -144,7 +146,17 @@ ComposeResult ComposePassword(const GenerationSettings& settings, std::string_vi
     } else {
         FillSlots(slots, letterPool, symbolPool, combinedPool, random);
     }
-    return slots;
+    return true;
+}
+
+ComposeResult ComposePassword(const GenerationSettings& settings, std::string_view letterPool,
+                              std::string_view symbolPool, RandomSource& random)
+{
+    std::string password;
+    if (!ComposePasswordInto(password, settings, letterPool, symbolPool, random)) {
+        return NoCharacters;
+    }
+    return password;
 }
 
 } // namespace pellox
