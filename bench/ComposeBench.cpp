@@ -17,19 +17,24 @@
 namespace pellox {
 namespace {
 
-GenerationSettings Record(std::int32_t length, bool allKindsRequired)
+// The default record; with all symbols on (95 characters, a quarter of the bytes thrown away);
+// and with every kind on and required (three reservations per password).
+enum class Kinds { Default, SymbolsOn, AllRequired };
+
+GenerationSettings Record(std::int32_t length, Kinds kinds)
 {
     GenerationSettings settings;
     settings.FixedLength = length;
-    if (allKindsRequired) {
-        settings.UseSymbols = settings.NeedLetter = settings.NeedDigit = settings.NeedSymbol = true;
+    settings.UseSymbols = kinds != Kinds::Default;
+    if (kinds == Kinds::AllRequired) {
+        settings.NeedLetter = settings.NeedDigit = settings.NeedSymbol = true;
     }
     return settings;
 }
 
-void Compose(benchmark::State& state, bool allKindsRequired)
+void Compose(benchmark::State& state, Kinds kinds)
 {
-    const GenerationSettings settings = Record(static_cast<std::int32_t>(state.range(0)), allKindsRequired);
+    const GenerationSettings settings = Record(static_cast<std::int32_t>(state.range(0)), kinds);
     const std::string letters = BuildLetterPool(settings.LetterCase);
     const std::string symbols = BuildSymbolPool(settings.SymbolMask);
     SystemRandomSource random;
@@ -63,8 +68,9 @@ void SystemBytes(benchmark::State& state)
 }
 
 BENCHMARK(SystemBytes)->Name("baseline/system_bytes")->Arg(8)->Arg(16)->Arg(64)->Arg(999);
-BENCHMARK_CAPTURE(Compose, default_record, false)->Name("compose/default_record")->Arg(8)->Arg(16)->Arg(64)->Arg(999);
-BENCHMARK_CAPTURE(Compose, all_kinds_required, true)
+BENCHMARK_CAPTURE(Compose, default_record, Kinds::Default)->Name("compose/default_record")->Arg(8)->Arg(16)->Arg(64)->Arg(999);
+BENCHMARK_CAPTURE(Compose, symbols_on, Kinds::SymbolsOn)->Name("compose/symbols_on")->Arg(8)->Arg(16)->Arg(64)->Arg(999);
+BENCHMARK_CAPTURE(Compose, all_kinds_required, Kinds::AllRequired)
     ->Name("compose/all_kinds_required")
     ->Arg(8)
     ->Arg(16)
@@ -88,7 +94,7 @@ public:
     {
         ConsoleReporter::Finalize();
         std::printf("\ncomposition time / raw system bytes time, same length:\n");
-        for (const char* kind : {"default_record", "all_kinds_required"}) {
+        for (const char* kind : {"default_record", "symbols_on", "all_kinds_required"}) {
             for (const char* length : {"8", "16", "64", "999"}) {
                 const auto compose = seconds_.find(std::string("compose/") + kind + "/" + length);
                 const auto bytes = seconds_.find(std::string("baseline/system_bytes/") + length);

@@ -32,15 +32,15 @@ int PrintPasswords(const CommandLine& commandLine)
     // Whole chunks go out in one write each, never one line at a time.
     std::string output;
     output.reserve(OutputChunk + 1024);
+    std::string password;
     for (std::uint64_t i = 0; i < commandLine.Count; ++i) {
-        const ComposeResult password = ComposePassword(settings, letterPool, symbolPool, random);
-        if (!password) {
+        if (!ComposePasswordInto(password, settings, letterPool, symbolPool, random)) {
             std::fputs("pellox-cli: no character is available: turn on letters, digits or symbols "
                        "(with at least one symbol allowed)\n",
                        stderr);
             return 1;
         }
-        output += *password;
+        output += password;
         output += '\n';
         if (output.size() >= OutputChunk) {
             if (!WriteOut(output)) {

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <span>
 #include <typeinfo>
 
 namespace pellox {
@@ -62,50 +63,72 @@ private:
     std::string_view text_;
 };
 
-template <class Source>
-char DrawFrom(std::string_view pool, Source& random)
+// The pool a position's marker names.
+std::string_view PoolFor(char marker, std::string_view letterPool, std::string_view symbolPool,
+                         std::string_view combinedPool)
 {
-    return pool[random.Draw(static_cast<std::uint32_t>(pool.size()))];
+    switch (marker) {
+    case LetterSlot:
+        return letterPool;
+    case DigitSlot:
+        return DigitPool;
+    case SymbolSlot:
+        return symbolPool;
+    default:
+        return combinedPool;
+    }
+}
+
+// One draw per position, first position first.
+void FillRun(std::span<char> run, std::string_view pool, RandomSource& random)
+{
+    for (char& position : run) {
+        position = pool[random.Draw(static_cast<std::uint32_t>(pool.size()))];
+    }
+}
+
+// The same draws in one pass over the source's buffered bytes.
+void FillRun(std::span<char> run, std::string_view pool, SystemRandomSource& random)
+{
+    random.FillFromPool(run, pool);
 }
 
 // The template becomes the password: each position is read once, first position first, and
-// replaced by a character drawn from the pool its marker names.
+// replaced by a character drawn from the pool its marker names. Consecutive positions with the
+// same marker (most of a password is free positions) are filled as one run.
 template <class Source>
 void FillSlots(SlotTemplate& slots, std::string_view letterPool, std::string_view symbolPool,
                std::string_view combinedPool, Source& random)
 {
-    for (char& position : slots) {
-        switch (position) {
-        case LetterSlot:
-            position = DrawFrom(letterPool, random);
-            break;
-        case DigitSlot:
-            position = DrawFrom(DigitPool, random);
-            break;
-        case SymbolSlot:
-            position = DrawFrom(symbolPool, random);
-            break;
-        default:
-            position = DrawFrom(combinedPool, random);
-            break;
+    const std::span<char> positions(slots);
+    std::size_t start = 0;
+    while (start < positions.size()) {
+        const char marker = positions[start];
+        std::size_t end = start + 1;
+        while (end < positions.size() && positions[end] == marker) {
+            ++end;
         }
+        FillRun(positions.subspan(start, end - start), PoolFor(marker, letterPool, symbolPool, combinedPool), random);
+        start = end;
     }
 }
 
 } // namespace
 
-ComposeResult ComposePassword(const GenerationSettings& settings, std::string_view letterPool,
-                              std::string_view symbolPool, RandomSource& random)
+bool ComposePasswordInto(std::string& password, const GenerationSettings& settings, std::string_view letterPool,
+                         std::string_view symbolPool, RandomSource& random)
 {
     random.Reseed();
     const std::uint32_t length = ChooseLength(settings, random);
     const CombinedPool combined(settings, letterPool, symbolPool);
     const std::string_view combinedPool = combined.Text();
     if (combinedPool.empty()) {
-        return NoCharacters;
+        password.clear();
+        return false;
     }
 
-    SlotTemplate slots(length, FreeSlot);
+    SlotTemplate& slots = password;
+    slots.assign(length, FreeSlot);
     if (settings.NeedLetter && settings.UseLetters && !letterPool.empty()) {
         ReserveSlot(slots, LetterSlot, random);
     }
@@ -117,13 +140,23 @@ ComposeResult ComposePassword(const GenerationSettings& settings, std::string_vi
     }
 
     // The fill makes one draw per position, nearly all the work of a composition. The system's
-    // source is a final class, so filling through its own type lets the compiler inline its draws.
+    // source is a final class, so filling through its own type lets it take the draws in runs.
     if (typeid(random) == typeid(SystemRandomSource)) {
         FillSlots(slots, letterPool, symbolPool, combinedPool, static_cast<SystemRandomSource&>(random));
     } else {
         FillSlots(slots, letterPool, symbolPool, combinedPool, random);
     }
-    return slots;
+    return true;
+}
+
+ComposeResult ComposePassword(const GenerationSettings& settings, std::string_view letterPool,
+                              std::string_view symbolPool, RandomSource& random)
+{
+    std::string password;
+    if (!ComposePasswordInto(password, settings, letterPool, symbolPool, random)) {
+        return NoCharacters;
+    }
+    return password;
 }
 
 } // namespace pellox

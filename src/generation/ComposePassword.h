@@ -16,5 +16,10 @@ inline constexpr std::nullopt_t NoCharacters = std::nullopt;
 
 ComposeResult ComposePassword(const GenerationSettings& settings, std::string_view letterPool,
                               std::string_view symbolPool, RandomSource& random);
+// The same composition written over password, for callers that make many: the string's room is
+// kept from one call to the next, so a run of passwords allocates once. False: NoCharacters, and
+// password is left empty.
+bool ComposePasswordInto(std::string& password, const GenerationSettings& settings, std::string_view letterPool,
+                         std::string_view symbolPool, RandomSource& random);
 
 } // namespace pellox

@@ -22,9 +22,27 @@ void SystemRandomSource::Reseed()
     }
 }
 
+void SystemRandomSource::FillFromPool(std::span<char> out, std::string_view pool)
+{
+    const auto bound = static_cast<std::uint32_t>(pool.size());
+    if (bound < 2 || bound > 0x100u) {
+        for (char& position : out) {
+            position = pool[Draw(bound)];
+        }
+        return;
+    }
+    while (!out.empty()) {
+        if (next_ == buffer_.size()) {
+            Refill();
+        }
+        const RunFill fill = FillRunFromBytes(out, pool, std::span(buffer_).subspan(next_));
+        next_ += fill.BytesUsed;
+        out = out.subspan(fill.Filled);
+    }
+}
+
 void SystemRandomSource::Refill()
 {
-    // A lone unread byte at the end is dropped, wiped like the rest.
     FillFromSystem(buffer_.data(), buffer_.size());
     next_ = 0;
 }

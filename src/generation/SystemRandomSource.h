@@ -7,6 +7,8 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <span>
+#include <string_view>
 
 namespace pellox {
 
@@ -28,7 +30,8 @@ public:
         }
         for (;;) {
             if (buffer_.size() - next_ < 2) {
-                Refill();
+                // At the end of the buffer the bytes go one at a time, so that none is skipped.
+                return DrawUniform(n, [this] { return NextByte(); });
             }
             const PairDraw draw = DrawFromBytePair(n, buffer_[next_], buffer_[next_ + 1]);
             // Both bytes are used up unless the first one gave the answer.
@@ -41,6 +44,11 @@ public:
             }
         }
     }
+
+    // Fills every position of out with a character of pool, the same as one
+    // pool[Draw(pool.size())] per position in order, but for pools of up to 256 characters in one
+    // pass over the buffered bytes instead of a draw per position.
+    void FillFromPool(std::span<char> out, std::string_view pool);
 
 private:
     static constexpr std::size_t BufferSize = 4096;

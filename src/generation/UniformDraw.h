@@ -2,7 +2,10 @@
 // Exactly uniform whole numbers below a bound from a stream of random bytes; owns no bytes.
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <span>
+#include <string_view>
 
 namespace pellox {
 
@@ -87,6 +90,34 @@ inline PairDraw DrawFromBytePair(std::uint32_t bound, std::uint8_t first, std::u
     const bool keepFirst = (firstProduct & 0xFFu) >= rejections;
     const bool keepSecond = (secondProduct & 0xFFu) >= rejections;
     return {(keepFirst ? firstProduct : secondProduct) >> 8, keepFirst ? 1u : keepSecond ? 2u : 0u};
+}
+
+// Characters for a run of positions that share one pool of 2 to 256 characters, drawn from bytes
+// in order: each position gets pool[DrawUniform(pool.size(), next byte)], byte for byte the same as
+// one draw after the other. With 95 characters (all symbols on) a quarter of the bytes are thrown
+// away at random, and a branch on that would be mispredicted as often; so every byte writes its
+// character and the kept ones move the position on by one, the thrown-away ones by zero, to be
+// written over. Each byte is wiped as it is used. Stops when the run is full or the bytes are used
+// up; a stopped run goes on from the next bytes with out.subspan(Filled).
+struct RunFill {
+    std::size_t Filled;
+    std::size_t BytesUsed;
+};
+
+inline RunFill FillRunFromBytes(std::span<char> out, std::string_view pool, std::span<std::uint8_t> bytes)
+{
+    const auto bound = static_cast<std::uint32_t>(pool.size());
+    const std::uint32_t rejections = detail::ByteRejections[bound];
+    std::size_t filled = 0;
+    std::size_t used = 0;
+    while (filled < out.size() && used < bytes.size()) {
+        const std::uint32_t product = std::uint32_t{bytes[used]} * bound;
+        bytes[used] = 0;
+        ++used;
+        out[filled] = pool[product >> 8];
+        filled += (product & 0xFFu) >= rejections ? 1 : 0;
+    }
+    return {filled, used};
 }
 
 } // namespace pellox

@@ -64,6 +64,25 @@ TEST(ComposePassword, ScriptedDrawsFixTheWholePassword)
     EXPECT_TRUE(random.AllAnswersUsed());
 }
 
+// Written over a string that held a longer password: the same draws, the same password, nothing
+// of the old one left; NoCharacters leaves the string empty.
+TEST(ComposePasswordInto, GivesWhatComposePasswordGivesOverTheLastPassword)
+{
+    GenerationSettings settings = Fixed(4);
+    settings.LetterCase = CaseKind::Upper;
+    settings.NeedDigit = true;
+    std::string password(30, '#');
+    ScriptedRandomSource random({2, 0, 35, 7, 25});
+    EXPECT_TRUE(ComposePasswordInto(password, settings, BuildLetterPool(CaseKind::Upper), "", random));
+    EXPECT_EQ(password, "A97Z");
+    EXPECT_THAT(random.Calls, ElementsAre("reseed", "4", "36", "36", "10", "36"));
+
+    settings.UseLetters = settings.UseDigits = false;
+    ScriptedRandomSource noDraws({});
+    EXPECT_FALSE(ComposePasswordInto(password, settings, BuildLetterPool(CaseKind::Upper), "", noDraws));
+    EXPECT_EQ(password, "");
+}
+
 TEST(ComposePassword, ReversedRangeGivesWhatTheOrderedRangeGives)
 {
     for (const std::uint32_t answer : {0u, 3u, 7u}) {

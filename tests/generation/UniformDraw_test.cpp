@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <random>
+#include <span>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 namespace pellox {
@@ -133,6 +137,54 @@ TEST(DrawFromBytePair, AgreesWithTwoAttemptsOfTheOneByteDraw)
                 if (pair.Used != 0) {
                     ASSERT_EQ(pair.Answer, expected.Answer) << "bound " << bound << ", bytes " << first << " " << second;
                 }
+            }
+        }
+    }
+}
+
+// The run fill is one draw after the other over the same bytes: same characters, same bytes used,
+// every used byte wiped and no other touched, however the bytes are cut into pieces (a piece ends
+// where the buffer ends, and the run goes on from the next one, possibly after a thrown-away byte).
+TEST(FillRunFromBytes, AgreesWithOneDrawAfterAnotherHoweverTheBytesAreCut)
+{
+    std::mt19937 streamMaker(20261220); // only makes test data; fixed, so that a failure repeats
+    for (const std::uint32_t bound : {2u, 3u, 10u, 26u, 52u, 62u, 95u, 100u, 128u, 129u, 200u, 255u, 256u}) {
+        std::string pool;
+        for (std::uint32_t i = 0; i < bound; ++i) {
+            pool += static_cast<char>(255 - i);
+        }
+        for (const std::size_t length : {std::size_t{0}, std::size_t{1}, std::size_t{2}, std::size_t{16}, std::size_t{200}}) {
+            for (int stream = 0; stream < 20; ++stream) {
+                std::vector<std::uint8_t> bytes(1000);
+                std::generate(bytes.begin(), bytes.end(), [&] { return static_cast<std::uint8_t>(streamMaker()); });
+
+                std::string expected;
+                std::size_t expectedUsed = 0;
+                const auto nextByte = [&] { return bytes.at(expectedUsed++); };
+                while (expected.size() < length) {
+                    expected += pool[DrawUniform(bound, nextByte)];
+                }
+
+                std::vector<std::uint8_t> remaining = bytes;
+                std::string run(length, '?');
+                std::span<char> out(run);
+                std::size_t used = 0;
+                while (!out.empty()) {
+                    const std::size_t piece = std::min<std::size_t>(streamMaker() % 40, remaining.size() - used);
+                    const RunFill fill = FillRunFromBytes(out, pool, std::span(remaining).subspan(used, piece));
+                    ASSERT_LE(fill.BytesUsed, piece);
+                    ASSERT_TRUE(fill.Filled == out.size() || fill.BytesUsed == piece) << "stopped early";
+                    used += fill.BytesUsed;
+                    out = out.subspan(fill.Filled);
+                }
+                ASSERT_EQ(run, expected) << "bound " << bound << ", length " << length << ", stream " << stream;
+                ASSERT_EQ(used, expectedUsed) << "bound " << bound << ", length " << length << ", stream " << stream;
+                ASSERT_TRUE(std::all_of(remaining.begin(), remaining.begin() + static_cast<std::ptrdiff_t>(used),
+                                        [](std::uint8_t byte) { return byte == 0; }))
+                    << "a used byte was not wiped";
+                ASSERT_TRUE(std::equal(remaining.begin() + static_cast<std::ptrdiff_t>(used), remaining.end(),
+                                       bytes.begin() + static_cast<std::ptrdiff_t>(used)))
+                    << "an unused byte was touched";
             }
         }
     }
