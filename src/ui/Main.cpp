@@ -24,6 +24,7 @@
 #include <QScreen>
 
 #include <cstdint>
+#include <exception>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -312,7 +313,14 @@ void TfrmMain::cmdMakeClick()
         settings.SymbolMask[index] = SymbolBox(index)->isChecked();
     }
 
-    const ComposeResult password = ComposePassword(settings, LetterPool, SymbolPool, random_);
+    ComposeResult password;
+    try {
+        password = ComposePassword(settings, LetterPool, SymbolPool, random_);
+    } catch (const std::exception& error) {
+        // The system's random source failed: say so rather than hand out anything weaker.
+        ShowErrorBox(QString::fromUtf8(error.what()));
+        return;
+    }
     if (!password) {
         MessageBeep();
         return;
