@@ -34,15 +34,30 @@ WINDOW=""
 PASSWORD=""
 CLIPBOARD_SEEN=""
 
+# IsRunningChild PID: PID is a process that this shell started in the background and
+# that still runs. Only such a pid is ever signalled: an empty or garbled one, 0 or -1
+# (every process the caller may signal, which as root is nearly all), or the pid of a
+# child that already ended and may since belong to a stranger, is never in this list.
+IsRunningChild() {
+    local pid=$1 ours
+    [[ $pid =~ ^[1-9][0-9]*$ ]] || return 1
+    for ours in $(jobs -rp); do
+        [ "$ours" = "$pid" ] && return 0
+    done
+    return 1
+}
+
 StopProcess() { # pid
     local pid=$1 i
-    kill -0 "$pid" 2>/dev/null || { wait "$pid" 2>/dev/null || true; return 0; }
+    IsRunningChild "$pid" || { wait "$pid" 2>/dev/null || true; return 0; }
     kill -TERM "$pid" 2>/dev/null || true
     for ((i = 0; i < 40; i++)); do
-        kill -0 "$pid" 2>/dev/null || break
+        IsRunningChild "$pid" || break
         sleep 0.05
     done
-    kill -KILL "$pid" 2>/dev/null || true
+    if IsRunningChild "$pid"; then
+        kill -KILL "$pid" 2>/dev/null || true
+    fi
     wait "$pid" 2>/dev/null || true
 }
 
@@ -79,7 +94,7 @@ WaitFor() {
     shift 2
     for ((tries = seconds * 20; tries > 0; tries--)); do
         "$@" && return 0
-        if [ -n "$PELLOX_PID" ] && ! kill -0 "$PELLOX_PID" 2>/dev/null; then
+        if [ -n "$PELLOX_PID" ] && ! IsRunningChild "$PELLOX_PID"; then
             local status=0
             wait "$PELLOX_PID" || status=$?
             PELLOX_PID=""
@@ -91,7 +106,7 @@ WaitFor() {
 }
 
 XvfbReported() {
-    kill -0 "$XVFB_PID" 2>/dev/null || Fail "Xvfb ended before it reported a display"
+    IsRunningChild "$XVFB_PID" || Fail "Xvfb ended before it reported a display"
     test -s "$E2E_WORK/display"
 }
 
@@ -234,10 +249,12 @@ ClosePellox() {
     "$PELLOX_E2E_CLOSE" "$WINDOW" || Fail "the close request did not reach the window"
     local tries
     for ((tries = 100; tries > 0; tries--)); do
-        kill -0 "$PELLOX_PID" 2>/dev/null || break
+        IsRunningChild "$PELLOX_PID" || break
         sleep 0.05
     done
-    kill -0 "$PELLOX_PID" 2>/dev/null && Fail "pellox still runs 5s after its window was closed"
+    if IsRunningChild "$PELLOX_PID"; then
+        Fail "pellox still runs 5s after its window was closed"
+    fi
     local status=0
     wait "$PELLOX_PID" || status=$?
     PELLOX_PID=""
