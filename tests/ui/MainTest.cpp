@@ -8,6 +8,7 @@
 #include "UpDown.h"
 
 #include <QApplication>
+#include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QCheckBox>
@@ -23,6 +24,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstddef>
+#include <ostream>
 #include <string_view>
 #include <memory>
 #include <string>
@@ -110,11 +113,60 @@ TEST_F(MainWindowTest, IsAFixedWindowCaptionedPelloxWithEveryNamedControl)
     EXPECT_TRUE(w.windowFlags() & Qt::WindowCloseButtonHint);
     EXPECT_FALSE(w.windowIcon().isNull());
 
-    int named = 0;
-    for (const QWidget* control : w.findChildren<QWidget*>()) {
-        named += control->objectName().isEmpty() ? 0 : 1;
+    // The layout's controls by name, each the member of that name; then every named widget of
+    // the window is one of them or a spinner's arrow, so a missing, renamed or extra control
+    // is named in the failure.
+    const std::vector<std::pair<QString, const QWidget*>> controls{
+        {"lblPasswd", w.lblPasswd}, {"txtPassword", w.txtPassword}, {"cmdMake", w.cmdMake},
+        {"grpNum", w.grpNum},       {"optNum1", w.optNum1},         {"optNum2", w.optNum2},
+        {"UpDown2", w.UpDown2},     {"UpDown3", w.UpDown3},         {"Label2", w.Label2},
+        {"Label3", w.Label3},       {"grpCase", w.grpCase},         {"chkKind1", w.chkKind1},
+        {"chkKind2", w.chkKind2},   {"chkKind3", w.chkKind3},       {"optCase1", w.optCase1},
+        {"optCase2", w.optCase2},   {"optCase3", w.optCase3},       {"grpMark", w.grpMark},
+        {"chkMark1", w.chkMark1},   {"chkMark2", w.chkMark2},       {"chkMark4", w.chkMark4},
+        {"chkMark3", w.chkMark3},   {"chkMark5", w.chkMark5},       {"chkMark10", w.chkMark10},
+        {"chkMark9", w.chkMark9},   {"chkMark8", w.chkMark8},       {"chkMark7", w.chkMark7},
+        {"chkMark6", w.chkMark6},   {"chkMark15", w.chkMark15},     {"chkMark14", w.chkMark14},
+        {"chkMark13", w.chkMark13}, {"chkMark12", w.chkMark12},     {"chkMark11", w.chkMark11},
+        {"chkMark20", w.chkMark20}, {"chkMark19", w.chkMark19},     {"chkMark18", w.chkMark18},
+        {"chkMark17", w.chkMark17}, {"chkMark16", w.chkMark16},     {"chkMark25", w.chkMark25},
+        {"chkMark24", w.chkMark24}, {"chkMark23", w.chkMark23},     {"chkMark22", w.chkMark22},
+        {"chkMark21", w.chkMark21}, {"chkMark30", w.chkMark30},     {"chkMark29", w.chkMark29},
+        {"chkMark28", w.chkMark28}, {"chkMark27", w.chkMark27},     {"chkMark26", w.chkMark26},
+        {"chkMark33", w.chkMark33}, {"chkMark32", w.chkMark32},     {"chkMark31", w.chkMark31},
+        {"lblAbout", w.lblAbout},   {"numFix", w.numFix},           {"UpDown1", w.UpDown1},
+        {"numRnd1", w.numRnd1},     {"numRnd2", w.numRnd2},         {"cmdOnOff", w.cmdOnOff},
+        {"grpNeed", w.grpNeed},     {"chkNeed1", w.chkNeed1},       {"chkNeed2", w.chkNeed2},
+        {"chkNeed3", w.chkNeed3},   {"Label1", w.Label1},
+    };
+    QStringList expected;
+    for (const auto& [name, control] : controls) {
+        ASSERT_NE(control, nullptr) << name.toStdString();
+        EXPECT_EQ(control->objectName(), name);
+        EXPECT_TRUE(w.isAncestorOf(control)) << name.toStdString();
+        expected << name;
     }
-    EXPECT_EQ(named, 62 + 2 * 3); // the layout's controls, and each spinner's two arrows
+    for (const TUpDown* spinner : {w.UpDown1, w.UpDown2, w.UpDown3}) {
+        for (const char* arrow : {"up", "down"}) {
+            EXPECT_NE(spinner->findChild<QWidget*>(arrow, Qt::FindDirectChildrenOnly), nullptr)
+                << spinner->objectName().toStdString() << " has no " << arrow << " arrow";
+            expected << arrow;
+        }
+    }
+    QStringList unaccounted;
+    for (const QWidget* control : w.findChildren<QWidget*>()) {
+        if (!control->objectName().isEmpty()) {
+            unaccounted << control->objectName();
+        }
+    }
+    QStringList missing;
+    for (const QString& name : expected) {
+        if (!unaccounted.removeOne(name)) {
+            missing << name;
+        }
+    }
+    EXPECT_TRUE(missing.isEmpty()) << "no widget named " << missing.join(", ").toStdString();
+    EXPECT_TRUE(unaccounted.isEmpty()) << "named widgets outside the layout: " << unaccounted.join(", ").toStdString();
 
     EXPECT_EQ(w.chkMark6->text(), QStringLiteral("&&"));
     EXPECT_EQ(w.chkMark33->text(), QStringLiteral("Space"));
@@ -135,8 +187,16 @@ TEST_F(MainWindowTest, CaptionsComeFromOneJapaneseFaceAndSymbolsFromAMonospaceOn
     TfrmMain& w = Start();
     const QFontInfo captions(w.grpCase->font());
     EXPECT_EQ(captions.pixelSize(), 13);
-    EXPECT_TRUE(QStringList({"IPAPGothic", "IPAGothic", "Noto Sans CJK JP", "VL PGothic"}).contains(captions.family()))
-        << captions.family().toStdString();
+    // Without one of these faces the captions come out in a Latin face with borrowed glyphs,
+    // which says nothing about the window; name the package that brings the first of them.
+    const QStringList japaneseFaces{"IPAPGothic", "IPAGothic", "Noto Sans CJK JP", "VL PGothic"};
+    const QStringList installed = QFontDatabase::families();
+    ASSERT_TRUE(std::any_of(japaneseFaces.begin(), japaneseFaces.end(),
+                            [&installed](const QString& face) { return installed.contains(face); }))
+        << "none of the Japanese faces " << japaneseFaces.join(", ").toStdString()
+        << " is installed: install the Debian package fonts-ipafont-gothic (tools/deps installs it)";
+    EXPECT_TRUE(japaneseFaces.contains(captions.family()))
+        << "the captions use " << captions.family().toStdString() << " although a Japanese face is installed";
     EXPECT_TRUE(QFontMetrics(w.grpCase->font()).inFont(QChar(u'ア')));
 
     const QFontInfo symbols(w.chkMark13->font());
@@ -319,6 +379,110 @@ TEST_F(MainWindowTest, ClickingTheSelectedRadioRunsNothing)
     EXPECT_TRUE(w.numRnd1->isEnabled());
     EXPECT_FALSE(w.numFix->isEnabled());
 }
+
+constexpr std::string_view UpperLetters = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+constexpr std::string_view LowerLetters = "abcdefghijklmnopqrstuvwxyz";
+
+std::string LetterPoolOf(CaseKind letterCase)
+{
+    switch (letterCase) {
+    case CaseKind::Upper:
+        return std::string(UpperLetters);
+    case CaseKind::Lower:
+        return std::string(LowerLetters);
+    case CaseKind::Both:
+        break;
+    }
+    return std::string(UpperLetters) + std::string(LowerLetters);
+}
+
+// Every character is a letter of the case; for both cases, each case shows. A hundred letters
+// drawn from both cases all come out in one of them once in 2^99 runs.
+testing::AssertionResult LettersOfCase(const QString& password, CaseKind letterCase)
+{
+    const std::string text = password.toStdString();
+    const auto isIn = [](std::string_view letters) {
+        return [letters](char c) { return letters.find(c) != std::string_view::npos; };
+    };
+    const auto upper = std::count_if(text.begin(), text.end(), isIn(UpperLetters));
+    const auto lower = std::count_if(text.begin(), text.end(), isIn(LowerLetters));
+    const bool onlyLetters = upper + lower == static_cast<std::ptrdiff_t>(text.size());
+    const bool fits = letterCase == CaseKind::Upper   ? lower == 0
+                      : letterCase == CaseKind::Lower ? upper == 0
+                                                      : upper > 0 && lower > 0;
+    if (!text.empty() && onlyLetters && fits) {
+        return testing::AssertionSuccess();
+    }
+    return testing::AssertionFailure() << "«" << text << "» holds " << upper << " upper-case and " << lower
+                                       << " lower-case letters among " << text.size() << " characters";
+}
+
+TEST_F(MainWindowTest, ChoosingACaseDecidesTheLettersOfTheNextPassword)
+{
+    Store("FixNumber", "100");
+    Store("Numeric", "0");
+    TfrmMain& w = Start();
+    struct Choice {
+        QRadioButton* radio;
+        CaseKind letters;
+    };
+    // From the first run's 両方 to each case and back.
+    for (const Choice c : {Choice{w.optCase1, CaseKind::Upper}, Choice{w.optCase2, CaseKind::Lower},
+                           Choice{w.optCase3, CaseKind::Both}}) {
+        SCOPED_TRACE(c.radio->objectName().toStdString());
+        Click(c.radio);
+        ASSERT_TRUE(c.radio->isChecked());
+        EXPECT_EQ(w.KeptLetterPool(), LetterPoolOf(c.letters));
+        Click(w.cmdMake);
+        EXPECT_EQ(w.txtPassword->text().size(), 100);
+        EXPECT_TRUE(LettersOfCase(w.txtPassword->text(), c.letters));
+    }
+}
+
+struct StoredCase {
+    const char* stored;
+    QRadioButton* TfrmMain::*selected;
+    CaseKind letters;
+    const char* saved;
+};
+
+void PrintTo(const StoredCase& c, std::ostream* out)
+{
+    *out << "AlphaCase «" << c.stored << "»";
+}
+
+class StoredCaseTest : public MainWindowTest, public testing::WithParamInterface<StoredCase> {};
+
+TEST_P(StoredCaseTest, SelectsItsRadioAndItsLetters)
+{
+    const StoredCase& c = GetParam();
+    Store("AlphaCase", c.stored);
+    Store("FixNumber", "100");
+    Store("Numeric", "0");
+    TfrmMain& w = Start();
+    for (QRadioButton* TfrmMain::*radio : {&TfrmMain::optCase1, &TfrmMain::optCase2, &TfrmMain::optCase3}) {
+        EXPECT_EQ((w.*radio)->isChecked(), radio == c.selected) << (w.*radio)->objectName().toStdString();
+    }
+    EXPECT_EQ(w.KeptLetterPool(), LetterPoolOf(c.letters));
+    Click(w.cmdMake);
+    EXPECT_TRUE(LettersOfCase(w.txtPassword->text(), c.letters));
+
+    EXPECT_TRUE(w.close());
+    EXPECT_EQ(Saved("AlphaCase"), c.saved);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    MainWindow, StoredCaseTest,
+    testing::Values(StoredCase{"0", &TfrmMain::optCase1, CaseKind::Upper, "0"},
+                    StoredCase{"1", &TfrmMain::optCase2, CaseKind::Lower, "1"},
+                    StoredCase{"2", &TfrmMain::optCase3, CaseKind::Both, "2"},
+                    // Any other number selects nothing, so the layout's 両方 stays and is saved.
+                    StoredCase{"7", &TfrmMain::optCase3, CaseKind::Both, "2"},
+                    StoredCase{"-1", &TfrmMain::optCase3, CaseKind::Both, "2"}),
+    [](const testing::TestParamInfo<StoredCase>& info) {
+        const std::string stored = info.param.stored;
+        return stored.front() == '-' ? "Minus" + stored.substr(1) : stored;
+    });
 
 TEST_F(MainWindowTest, RulesGreyControlsWithoutTouchingTheirChecks)
 {
