@@ -6,6 +6,9 @@
 #include <QWidget>
 #include <gtest/gtest.h>
 
+#include <cstddef>
+#include <vector>
+
 namespace pellox {
 namespace {
 
@@ -87,6 +90,22 @@ TEST_F(UpDownTest, UpAndDownKeysInTheFieldStepIt)
     EXPECT_EQ(field->text(), QStringLiteral("9"));
 }
 
+// Holds the arrow until it has stepped `steps` times (the release steps once more) and gives
+// the field's number after each step.
+std::vector<long double> HoldArrow(QToolButton* arrow, const TNValEdit* field, std::size_t steps)
+{
+    std::vector<long double> seen;
+    // Connected after the spinner's own handler, so each entry is the number that step wrote.
+    const auto recording =
+        QObject::connect(arrow, &QToolButton::clicked, arrow, [&seen, field] { seen.push_back(field->Value()); });
+    QTest::mousePress(arrow, Qt::LeftButton);
+    // The arrow repeats on its timer; a loaded machine may fire it late, never not at all.
+    EXPECT_TRUE(QTest::qWaitFor([&seen, steps] { return seen.size() >= steps; }, 5000));
+    QTest::mouseRelease(arrow, Qt::LeftButton);
+    QObject::disconnect(recording);
+    return seen;
+}
+
 TEST_F(UpDownTest, AHeldArrowKeepsSteppingOneAtATime)
 {
     auto* up = spinner->findChild<QToolButton*>(QStringLiteral("up"));
@@ -95,11 +114,37 @@ TEST_F(UpDownTest, AHeldArrowKeepsSteppingOneAtATime)
     QTest::mouseClick(up, Qt::LeftButton);
     EXPECT_EQ(field->Value(), 9);
 
-    // Held, the arrow repeats on its timer; a loaded machine may fire it late, never not at all.
-    QTest::mousePress(up, Qt::LeftButton);
-    EXPECT_TRUE(QTest::qWaitFor([this] { return field->Value() > 10; }, 5000));
-    QTest::mouseRelease(up, Qt::LeftButton);
-    EXPECT_LE(field->Value(), 100);
+    const std::vector<long double> seen = HoldArrow(up, field, 3);
+    ASSERT_GE(seen.size(), 4U);
+    for (std::size_t step = 0; step < seen.size(); ++step) {
+        EXPECT_EQ(seen[step], 10 + static_cast<long double>(step)) << "step " << step + 1;
+    }
+    EXPECT_EQ(field->Value(), seen.back());
+    EXPECT_EQ(spinner->Position(), static_cast<int>(seen.back()));
+}
+
+TEST_F(UpDownTest, AHeldArrowStopsAtTheEndOfItsRange)
+{
+    struct Case {
+        const char* arrow;
+        int start;
+        long double first;
+        long double second;
+        long double end;
+    };
+    for (const Case c : {Case{"up", 98, 99, 100, 100}, Case{"down", 3, 2, 1, 1}}) {
+        SCOPED_TRACE(c.arrow);
+        spinner->SetPosition(c.start);
+        auto* arrow = spinner->findChild<QToolButton*>(QLatin1String(c.arrow));
+        ASSERT_NE(arrow, nullptr);
+        const std::vector<long double> seen = HoldArrow(arrow, field, 4);
+        ASSERT_GE(seen.size(), 5U);
+        EXPECT_EQ(seen[0], c.first);
+        EXPECT_EQ(seen[1], c.second);
+        for (std::size_t step = 2; step < seen.size(); ++step) {
+            EXPECT_EQ(seen[step], c.end) << "step " << step + 1;
+        }
+    }
 }
 
 TEST_F(UpDownTest, NeverTakesTheFocus)
