@@ -116,7 +116,7 @@ TEST_F(MainWindowTest, IsAFixedWindowCaptionedPelloxWithEveryNamedControl)
     // The layout's controls by name, each the member of that name; then every named widget of
     // the window is one of them or a spinner's arrow, so a missing, renamed or extra control
     // is named in the failure.
-    const std::vector<std::pair<QString, const QWidget*>> controls{
+    const std::vector<std::pair<std::string, const QWidget*>> controls{
         {"lblPasswd", w.lblPasswd}, {"txtPassword", w.txtPassword}, {"cmdMake", w.cmdMake},
         {"grpNum", w.grpNum},       {"optNum1", w.optNum1},         {"optNum2", w.optNum2},
         {"UpDown2", w.UpDown2},     {"UpDown3", w.UpDown3},         {"Label2", w.Label2},
@@ -141,10 +141,10 @@ TEST_F(MainWindowTest, IsAFixedWindowCaptionedPelloxWithEveryNamedControl)
     };
     QStringList expected;
     for (const auto& [name, control] : controls) {
-        ASSERT_NE(control, nullptr) << name.toStdString();
-        EXPECT_EQ(control->objectName(), name);
-        EXPECT_TRUE(w.isAncestorOf(control)) << name.toStdString();
-        expected << name;
+        ASSERT_NE(control, nullptr) << name;
+        EXPECT_EQ(control->objectName().toStdString(), name);
+        EXPECT_TRUE(w.isAncestorOf(control)) << name;
+        expected << QString::fromStdString(name);
     }
     for (const TUpDown* spinner : {w.UpDown1, w.UpDown2, w.UpDown3}) {
         for (const char* arrow : {"up", "down"}) {
@@ -448,7 +448,7 @@ struct StoredCase {
 
 void PrintTo(const StoredCase& c, std::ostream* out)
 {
-    *out << "AlphaCase «" << c.stored << "»";
+    *out << "AlphaCase=" << c.stored;
 }
 
 class StoredCaseTest : public MainWindowTest, public testing::WithParamInterface<StoredCase> {};
@@ -481,7 +481,7 @@ INSTANTIATE_TEST_SUITE_P(
                     StoredCase{"-1", &TfrmMain::optCase3, CaseKind::Both, "2"}),
     [](const testing::TestParamInfo<StoredCase>& info) {
         const std::string stored = info.param.stored;
-        return stored.front() == '-' ? "Minus" + stored.substr(1) : stored;
+        return "AlphaCase" + (stored.front() == '-' ? "Minus" + stored.substr(1) : stored);
     });
 
 TEST_F(MainWindowTest, RulesGreyControlsWithoutTouchingTheirChecks)
