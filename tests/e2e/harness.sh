@@ -36,11 +36,11 @@ CLIPBOARD_SEEN=""
 
 # IsRunningChild PID: PID is a process that this shell started in the background and
 # that still runs. Only such a pid is ever signalled: an empty or garbled one, 0 or -1
-# (every process the caller may signal, which as root is nearly all), or the pid of a
-# child that already ended and may since belong to a stranger, is never in this list.
+# (every process the caller may signal, which as root is nearly all), another
+# program's process, or a child that already ended and whose pid may since belong to
+# a stranger, is never in this shell's list of running jobs.
 IsRunningChild() {
     local pid=$1 ours
-    [[ $pid =~ ^[1-9][0-9]*$ ]] || return 1
     for ours in $(jobs -rp); do
         [ "$ours" = "$pid" ] && return 0
     done
