@@ -382,35 +382,21 @@ TEST_F(MainWindowTest, ClickingTheSelectedRadioRunsNothing)
 
 constexpr std::string_view UpperLetters = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
 constexpr std::string_view LowerLetters = "abcdefghijklmnopqrstuvwxyz";
+constexpr std::string_view BothLetters = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
 
-std::string LetterPoolOf(CaseKind letterCase)
-{
-    switch (letterCase) {
-    case CaseKind::Upper:
-        return std::string(UpperLetters);
-    case CaseKind::Lower:
-        return std::string(LowerLetters);
-    case CaseKind::Both:
-        break;
-    }
-    return std::string(UpperLetters) + std::string(LowerLetters);
-}
-
-// Every character is a letter of the case; for both cases, each case shows. A hundred letters
+// Every character is one of the letters; from both cases, each case shows. A hundred letters
 // drawn from both cases all come out in one of them once in 2^99 runs.
-testing::AssertionResult LettersOfCase(const QString& password, CaseKind letterCase)
+testing::AssertionResult LettersFrom(const QString& password, std::string_view letters)
 {
     const std::string text = password.toStdString();
-    const auto isIn = [](std::string_view letters) {
-        return [letters](char c) { return letters.find(c) != std::string_view::npos; };
+    const auto isIn = [](std::string_view pool) {
+        return [pool](char c) { return pool.find(c) != std::string_view::npos; };
     };
     const auto upper = std::count_if(text.begin(), text.end(), isIn(UpperLetters));
     const auto lower = std::count_if(text.begin(), text.end(), isIn(LowerLetters));
-    const bool onlyLetters = upper + lower == static_cast<std::ptrdiff_t>(text.size());
-    const bool fits = letterCase == CaseKind::Upper   ? lower == 0
-                      : letterCase == CaseKind::Lower ? upper == 0
-                                                      : upper > 0 && lower > 0;
-    if (!text.empty() && onlyLetters && fits) {
+    const bool onlyThese = std::all_of(text.begin(), text.end(), isIn(letters));
+    const bool eachCaseShows = letters != BothLetters || (upper > 0 && lower > 0);
+    if (!text.empty() && onlyThese && eachCaseShows) {
         return testing::AssertionSuccess();
     }
     return testing::AssertionFailure() << "«" << text << "» holds " << upper << " upper-case and " << lower
@@ -424,25 +410,25 @@ TEST_F(MainWindowTest, ChoosingACaseDecidesTheLettersOfTheNextPassword)
     TfrmMain& w = Start();
     struct Choice {
         QRadioButton* radio;
-        CaseKind letters;
+        std::string_view letters;
     };
     // From the first run's 両方 to each case and back.
-    for (const Choice c : {Choice{w.optCase1, CaseKind::Upper}, Choice{w.optCase2, CaseKind::Lower},
-                           Choice{w.optCase3, CaseKind::Both}}) {
+    for (const Choice c : {Choice{w.optCase1, UpperLetters}, Choice{w.optCase2, LowerLetters},
+                           Choice{w.optCase3, BothLetters}}) {
         SCOPED_TRACE(c.radio->objectName().toStdString());
         Click(c.radio);
         ASSERT_TRUE(c.radio->isChecked());
-        EXPECT_EQ(w.KeptLetterPool(), LetterPoolOf(c.letters));
+        EXPECT_EQ(w.KeptLetterPool(), c.letters);
         Click(w.cmdMake);
         EXPECT_EQ(w.txtPassword->text().size(), 100);
-        EXPECT_TRUE(LettersOfCase(w.txtPassword->text(), c.letters));
+        EXPECT_TRUE(LettersFrom(w.txtPassword->text(), c.letters));
     }
 }
 
 struct StoredCase {
     const char* stored;
     QRadioButton* TfrmMain::*selected;
-    CaseKind letters;
+    std::string_view letters;
     const char* saved;
 };
 
@@ -463,9 +449,9 @@ TEST_P(StoredCaseTest, SelectsItsRadioAndItsLetters)
     for (QRadioButton* TfrmMain::*radio : {&TfrmMain::optCase1, &TfrmMain::optCase2, &TfrmMain::optCase3}) {
         EXPECT_EQ((w.*radio)->isChecked(), radio == c.selected) << (w.*radio)->objectName().toStdString();
     }
-    EXPECT_EQ(w.KeptLetterPool(), LetterPoolOf(c.letters));
+    EXPECT_EQ(w.KeptLetterPool(), c.letters);
     Click(w.cmdMake);
-    EXPECT_TRUE(LettersOfCase(w.txtPassword->text(), c.letters));
+    EXPECT_TRUE(LettersFrom(w.txtPassword->text(), c.letters));
 
     EXPECT_TRUE(w.close());
     EXPECT_EQ(Saved("AlphaCase"), c.saved);
@@ -473,12 +459,12 @@ TEST_P(StoredCaseTest, SelectsItsRadioAndItsLetters)
 
 INSTANTIATE_TEST_SUITE_P(
     MainWindow, StoredCaseTest,
-    testing::Values(StoredCase{"0", &TfrmMain::optCase1, CaseKind::Upper, "0"},
-                    StoredCase{"1", &TfrmMain::optCase2, CaseKind::Lower, "1"},
-                    StoredCase{"2", &TfrmMain::optCase3, CaseKind::Both, "2"},
+    testing::Values(StoredCase{"0", &TfrmMain::optCase1, UpperLetters, "0"},
+                    StoredCase{"1", &TfrmMain::optCase2, LowerLetters, "1"},
+                    StoredCase{"2", &TfrmMain::optCase3, BothLetters, "2"},
                     // Any other number selects nothing, so the layout's 両方 stays and is saved.
-                    StoredCase{"7", &TfrmMain::optCase3, CaseKind::Both, "2"},
-                    StoredCase{"-1", &TfrmMain::optCase3, CaseKind::Both, "2"}),
+                    StoredCase{"7", &TfrmMain::optCase3, BothLetters, "2"},
+                    StoredCase{"-1", &TfrmMain::optCase3, BothLetters, "2"}),
     [](const testing::TestParamInfo<StoredCase>& info) {
         const std::string stored = info.param.stored;
         return "AlphaCase" + (stored.front() == '-' ? "Minus" + stored.substr(1) : stored);
