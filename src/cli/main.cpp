@@ -32,9 +32,10 @@ int PrintPasswords(const CommandLine& commandLine)
     // Whole chunks go out in one write each, never one line at a time.
     std::string output;
     output.reserve(OutputChunk + 1024);
+    const Composer composer(settings, letterPool, symbolPool);
     std::string password;
     for (std::uint64_t i = 0; i < commandLine.Count; ++i) {
-        if (!ComposePasswordInto(password, settings, letterPool, symbolPool, random)) {
+        if (!composer.ComposeInto(password, random)) {
             std::fputs("pellox-cli: no character is available: turn on letters, digits or symbols "
                        "(with at least one symbol allowed)\n",
                        stderr);
