@@ -24,16 +24,18 @@ inline constexpr std::array<std::uint8_t, 257> ByteRejections = [] {
 [[noreturn]] void RefuseEmptyBound();
 
 // One attempt of a one-byte draw with a bound of 2 to 256: the answer byte * bound / 256, kept
-// unless the byte is one of the 256 mod bound values that would favour some answers.
+// (Kept 1) unless the byte is one of the 256 mod bound values that would favour some answers
+// (Kept 0). Two words rather than a word and a flag, which compilers pack into one register and
+// unpack again on every byte of a run.
 struct ByteAttempt {
-    std::uint32_t Answer;
-    bool Kept;
+    std::size_t Answer;
+    std::size_t Kept;
 };
 
 inline ByteAttempt AttemptByte(std::uint32_t bound, std::uint8_t byte)
 {
     const std::uint32_t product = std::uint32_t{byte} * bound;
-    return {product >> 8, (product & 0xFFu) >= ByteRejections[bound]};
+    return {product >> 8, (product & 0xFFu) >= ByteRejections[bound] ? 1u : 0u};
 }
 
 // Bounds above 256: two, three or four bytes per attempt.
@@ -78,8 +80,8 @@ std::uint32_t DrawUniform(std::uint32_t bound, NextByte&& nextByte)
     }
     for (;;) {
         const detail::ByteAttempt attempt = detail::AttemptByte(bound, nextByte());
-        if (attempt.Kept) {
-            return attempt.Answer;
+        if (attempt.Kept != 0) {
+            return static_cast<std::uint32_t>(attempt.Answer);
         }
     }
 }
@@ -106,7 +108,7 @@ inline RunFill FillRunFromBytes(std::span<char> out, std::string_view pool, std:
         bytes[used] = 0;
         ++used;
         out[filled] = pool[attempt.Answer];
-        filled += attempt.Kept ? 1 : 0;
+        filled += attempt.Kept;
     }
     return {filled, used};
 }
