@@ -52,6 +52,7 @@ CLI::Validator SymbolMaskText()
 
 std::string UsageText()
 {
+    const std::string lengths = "0 to " + std::to_string(MaxLength);
     std::string symbols;
     for (const SymbolEntry& entry : SymbolTable) {
         symbols += entry.Code == ' ' ? std::string("and the blank") : std::string(1, entry.Code) + ' ';
@@ -59,8 +60,9 @@ std::string UsageText()
     return "Usage: pellox-cli [OPTIONS]\n"
            "Prints random passwords, one per line, drawn from the system's random source.\n"
            "\n"
-           "  --length N               every password has N characters, 0 to 999 (default 8)\n"
-           "  --range A B              each password's length is drawn anew from A to B, 0 to 999\n"
+           "  --length N               every password has N characters, " + lengths + " (default " +
+           std::to_string(GenerationSettings{}.FixedLength) + ")\n"
+           "  --range A B              each password's length is drawn anew from A to B, " + lengths + "\n"
            "  --letters CASE           letters in upper, lower or both cases, or none (default both)\n"
            "  --digits, --no-digits    digits may appear (default on)\n"
            "  --symbols, --no-symbols  symbols may appear (default off)\n"
@@ -90,7 +92,6 @@ std::string OneLine(std::string text)
 
 CommandLine ParseCommandLine(int argc, const char* const* argv)
 {
-    constexpr int MaxLength = 999;
     CommandLine result;
     GenerationSettings& settings = result.Settings;
 

@@ -11,9 +11,7 @@ namespace pellox {
 
 namespace {
 
-// The length fields hold at most three digits; a caller other than the window may pass anything.
-constexpr std::int32_t MaxLength = 999;
-
+// A caller other than the window may pass any length.
 std::int32_t ClampLength(std::int32_t length)
 {
     return std::clamp(length, std::int32_t{0}, MaxLength);

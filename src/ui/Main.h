@@ -113,7 +113,7 @@ protected:
 
 private:
     void CreateControls();
-    void CreateSymbolBoxes();
+    void CreateSymbolBoxes(const SymbolSet& checked);
     void SetTabOrder();
     void BindHandlers();
 

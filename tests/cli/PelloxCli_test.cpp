@@ -256,6 +256,9 @@ TEST(PelloxCli, HelpPrintsTheUsage)
                                "--symbol-mask", "--need-letter", "--need-digit", "--need-symbol", "--count N"}) {
         EXPECT_THAT(run.out, HasSubstr(option));
     }
+    // The limits and the default that the options check and the composition keeps.
+    EXPECT_THAT(run.out, HasSubstr("every password has N characters, 0 to 999 (default 8)"));
+    EXPECT_THAT(run.out, HasSubstr("is drawn anew from A to B, 0 to 999\n"));
 }
 
 } // namespace
