@@ -296,9 +296,12 @@ TEST(PelloxCli, HelpPrintsTheUsage)
                                "--symbol-mask", "--need-letter", "--need-digit", "--need-symbol", "--count N"}) {
         EXPECT_THAT(run.out, HasSubstr(option));
     }
-    // The limits and the default that the options check and the composition keeps.
-    EXPECT_THAT(run.out, HasSubstr("every password has N characters, 0 to 999 (default 8)"));
+    // The limits that the options check and the composition keeps, and the default record.
+    EXPECT_THAT(run.out, HasSubstr("every password has N characters, 0 to 999 (default 8)\n"));
     EXPECT_THAT(run.out, HasSubstr("is drawn anew from A to B, 0 to 999\n"));
+    EXPECT_THAT(run.out, HasSubstr("or none (default both)\n"));
+    EXPECT_THAT(run.out, HasSubstr("digits may appear (default on)\n"));
+    EXPECT_THAT(run.out, HasSubstr("symbols may appear (default off)\n"));
 }
 
 } // namespace
