@@ -50,8 +50,37 @@ CLI::Validator SymbolMaskText()
         "", "SymbolMask");
 }
 
+// The cases that --letters names; "none" turns the letters off.
+const std::map<std::string, CaseKind>& LetterCases()
+{
+    static const std::map<std::string, CaseKind> cases{
+        {"upper", CaseKind::Upper}, {"lower", CaseKind::Lower}, {"both", CaseKind::Both}};
+    return cases;
+}
+
+// The --letters word for the letter choices of a record.
+std::string LettersWord(const GenerationSettings& settings)
+{
+    if (!settings.UseLetters) {
+        return "none";
+    }
+    for (const auto& [word, letterCase] : LetterCases()) {
+        if (letterCase == settings.LetterCase) {
+            return word;
+        }
+    }
+    return "both";
+}
+
+std::string OnOff(bool on)
+{
+    return on ? "on" : "off";
+}
+
 std::string UsageText()
 {
+    const GenerationSettings defaults;
+    const std::string lengths = "0 to " + std::to_string(MaxLength);
     std::string symbols;
     for (const SymbolEntry& entry : SymbolTable) {
         symbols += entry.Code == ' ' ? std::string("and the blank") : std::string(1, entry.Code) + ' ';
@@ -59,11 +88,13 @@ std::string UsageText()
     return "Usage: pellox-cli [OPTIONS]\n"
            "Prints random passwords, one per line, drawn from the system's random source.\n"
            "\n"
-           "  --length N               every password has N characters, 0 to 999 (default 8)\n"
-           "  --range A B              each password's length is drawn anew from A to B, 0 to 999\n"
-           "  --letters CASE           letters in upper, lower or both cases, or none (default both)\n"
-           "  --digits, --no-digits    digits may appear (default on)\n"
-           "  --symbols, --no-symbols  symbols may appear (default off)\n"
+           "  --length N               every password has N characters, " + lengths + " (default " +
+           std::to_string(defaults.FixedLength) + ")\n"
+           "  --range A B              each password's length is drawn anew from A to B, " + lengths + "\n"
+           "  --letters CASE           letters in upper, lower or both cases, or none (default " +
+           LettersWord(defaults) + ")\n"
+           "  --digits, --no-digits    digits may appear (default " + OnOff(defaults.UseDigits) + ")\n"
+           "  --symbols, --no-symbols  symbols may appear (default " + OnOff(defaults.UseSymbols) + ")\n"
            "  --symbol-mask MASK       33 characters, 1 (allowed) or 0 for each symbol in this order\n"
            "                           (default all 1): " +
            symbols +
@@ -90,7 +121,6 @@ std::string OneLine(std::string text)
 
 CommandLine ParseCommandLine(int argc, const char* const* argv)
 {
-    constexpr int MaxLength = 999;
     CommandLine result;
     GenerationSettings& settings = result.Settings;
 
@@ -98,7 +128,7 @@ CommandLine ParseCommandLine(int argc, const char* const* argv)
 
     int length = settings.FixedLength;
     std::pair<int, int> range{settings.RangeStart, settings.RangeEnd};
-    std::string letters = "both";
+    std::string letters = LettersWord(settings);
     std::string mask;
     auto* lengthOption = app.add_option("--length", length)
                              ->type_name("N")
@@ -141,11 +171,9 @@ CommandLine ParseCommandLine(int argc, const char* const* argv)
         settings.LengthMode = LengthKind::Fixed;
         settings.FixedLength = length;
     }
-    static const std::map<std::string, CaseKind> cases{
-        {"upper", CaseKind::Upper}, {"lower", CaseKind::Lower}, {"both", CaseKind::Both}};
     settings.UseLetters = letters != "none";
     if (settings.UseLetters) {
-        settings.LetterCase = cases.at(letters);
+        settings.LetterCase = LetterCases().at(letters);
     }
     if (!mask.empty()) {
         for (int i = 1; i <= SymbolSet::Count; ++i) {

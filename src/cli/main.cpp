@@ -1,63 +1,11 @@
 // pellox-cli: the generation core from the command line, for scripts and for measuring it.
 
 #include "CommandLine.h"
-
-#include "ComposePassword.h"
-#include "Pools.h"
+#include "Output.h"
 #include "SystemRandomSource.h"
 
-#include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <exception>
-#include <string>
-
-namespace pellox {
-namespace {
-
-constexpr std::size_t OutputChunk = 1 << 20;
-
-bool WriteOut(const std::string& text)
-{
-    return std::fwrite(text.data(), 1, text.size(), stdout) == text.size();
-}
-
-int PrintPasswords(const CommandLine& commandLine)
-{
-    const GenerationSettings& settings = commandLine.Settings;
-    const std::string letterPool = BuildLetterPool(settings.LetterCase);
-    const std::string symbolPool = BuildSymbolPool(settings.SymbolMask);
-    SystemRandomSource random;
-
-    // Whole chunks go out in one write each, never one line at a time.
-    std::string output;
-    output.reserve(OutputChunk + 1024);
-    std::string password;
-    for (std::uint64_t i = 0; i < commandLine.Count; ++i) {
-        if (!ComposePasswordInto(password, settings, letterPool, symbolPool, random)) {
-            std::fputs("pellox-cli: no character is available: turn on letters, digits or symbols "
-                       "(with at least one symbol allowed)\n",
-                       stderr);
-            return 1;
-        }
-        output += password;
-        output += '\n';
-        if (output.size() >= OutputChunk) {
-            if (!WriteOut(output)) {
-                break;
-            }
-            output.clear();
-        }
-    }
-    if (!WriteOut(output) || std::fflush(stdout) != 0) {
-        std::fprintf(stderr, "pellox-cli: cannot write the passwords: %s\n", std::strerror(errno));
-        return 1;
-    }
-    return 0;
-}
-
-} // namespace
-} // namespace pellox
 
 int main(int argc, char** argv)
 {
@@ -67,13 +15,13 @@ int main(int argc, char** argv)
         return 2;
     }
     if (commandLine.ShowUsage) {
-        std::fputs(commandLine.Usage.c_str(), stdout);
-        return 0;
+        return pellox::PrintUsage(commandLine.Usage, stdout, stderr);
     }
     try {
-        return pellox::PrintPasswords(commandLine);
+        pellox::SystemRandomSource random;
+        return pellox::PrintPasswords(commandLine, random, stdout, stderr);
     } catch (const std::exception& error) {
-        std::fprintf(stderr, "pellox-cli: %s\n", error.what());
-        return 1;
+        // Only the source's set-up is left to fail here.
+        return pellox::ReportFailure(stderr, error.what());
     }
 }

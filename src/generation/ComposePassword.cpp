@@ -2,103 +2,57 @@
 
 #include "Pools.h"
 #include "ReserveSlot.h"
-#include "SystemRandomSource.h"
 
 #include <algorithm>
-#include <array>
 #include <cstdint>
 #include <span>
-#include <typeinfo>
 
 namespace pellox {
 
 namespace {
 
-// The length fields hold at most three digits; a caller other than the window may pass anything.
-constexpr std::int32_t MaxLength = 999;
-
+// A caller other than the window may pass any length.
 std::int32_t ClampLength(std::int32_t length)
 {
     return std::clamp(length, std::int32_t{0}, MaxLength);
 }
 
-std::uint32_t ChooseLength(const GenerationSettings& settings, RandomSource& random)
+} // namespace
+
+Composer::Composer(const GenerationSettings& settings, std::string_view letterPool, std::string_view symbolPool)
+    : settings_(settings),
+      letterPool_(letterPool),
+      symbolPool_(symbolPool),
+      combinedPool_(BuildCombinedPool(settings, letterPool, symbolPool))
 {
-    if (settings.LengthMode != LengthKind::Variable) {
-        return static_cast<std::uint32_t>(ClampLength(settings.FixedLength));
+    // Letter, then digit, then symbol; a need whose kind is off or has nothing to draw is not in force.
+    if (settings.NeedLetter && settings.UseLetters && !letterPool.empty()) {
+        requiredMarkers_ += LetterSlot;
     }
-    const std::int32_t start = ClampLength(settings.RangeStart);
-    const std::int32_t end = ClampLength(settings.RangeEnd);
+    if (settings.NeedDigit && settings.UseDigits) {
+        requiredMarkers_ += DigitSlot;
+    }
+    if (settings.NeedSymbol && settings.UseSymbols && !symbolPool.empty()) {
+        requiredMarkers_ += SymbolSlot;
+    }
+}
+
+std::uint32_t Composer::ChooseLength(RandomSource& random) const
+{
+    if (settings_.LengthMode != LengthKind::Variable) {
+        return static_cast<std::uint32_t>(ClampLength(settings_.FixedLength));
+    }
+    const std::int32_t start = ClampLength(settings_.RangeStart);
+    const std::int32_t end = ClampLength(settings_.RangeEnd);
     const std::int32_t low = std::min(start, end);
     const std::int32_t high = std::max(start, end);
     return static_cast<std::uint32_t>(low) + random.Draw(static_cast<std::uint32_t>(high - low + 1));
 }
 
-// The combined pool of one composition. The pools the window builds fit the room on the stack,
-// so a composition makes no heap allocation for it; longer pools from other callers go to the heap.
-class CombinedPool {
-public:
-    CombinedPool(const GenerationSettings& settings, std::string_view letterPool, std::string_view symbolPool)
-    {
-        const auto parts = CombinedPoolParts(settings, letterPool, symbolPool);
-        const std::size_t size = parts[0].size() + parts[1].size() + parts[2].size();
-        char* out = room_.data();
-        if (size > room_.size()) {
-            large_.resize(size);
-            out = large_.data();
-        }
-        text_ = {out, size};
-        for (const std::string_view part : parts) {
-            out = std::copy(part.begin(), part.end(), out);
-        }
-    }
-    CombinedPool(const CombinedPool&) = delete;
-    CombinedPool& operator=(const CombinedPool&) = delete;
-
-    std::string_view Text() const { return text_; }
-
-private:
-    std::array<char, 128> room_;
-    std::string large_;
-    std::string_view text_;
-};
-
-// The pool a position's marker names.
-std::string_view PoolFor(char marker, std::string_view letterPool, std::string_view symbolPool,
-                         std::string_view combinedPool)
-{
-    switch (marker) {
-    case LetterSlot:
-        return letterPool;
-    case DigitSlot:
-        return DigitPool;
-    case SymbolSlot:
-        return symbolPool;
-    default:
-        return combinedPool;
-    }
-}
-
-// One draw per position, first position first.
-void FillRun(std::span<char> run, std::string_view pool, RandomSource& random)
-{
-    for (char& position : run) {
-        position = pool[random.Draw(static_cast<std::uint32_t>(pool.size()))];
-    }
-}
-
-// The same draws in one pass over the source's buffered bytes.
-void FillRun(std::span<char> run, std::string_view pool, SystemRandomSource& random)
-{
-    random.FillFromPool(run, pool);
-}
-
 // The template becomes the password: each position is read once, first position first, and
 // replaced by a character drawn from the pool its marker names. Consecutive positions with the
 // same marker (most of a password is free positions) are filled as one run.
-template <class Source>
-void FillSlots(SlotTemplate& slots, std::string_view letterPool, std::string_view symbolPool,
-               std::string_view combinedPool, Source& random)
+void Composer::FillSlots(std::string& slots, RandomSource& random) const
 {
     const std::span<char> positions(slots);
     std::size_t start = 0;
@@ -108,44 +62,35 @@ void FillSlots(SlotTemplate& slots, std::string_view letterPool, std::string_vie
         while (end < positions.size() && positions[end] == marker) {
             ++end;
         }
-        FillRun(positions.subspan(start, end - start), PoolFor(marker, letterPool, symbolPool, combinedPool), random);
+        const std::string_view pool = marker == LetterSlot   ? letterPool_
+                                      : marker == DigitSlot  ? DigitPool
+                                      : marker == SymbolSlot ? symbolPool_
+                                                             : std::string_view(combinedPool_);
+        random.FillFromPool(positions.subspan(start, end - start), pool);
         start = end;
     }
 }
 
-} // namespace
-
-bool ComposePasswordInto(std::string& password, const GenerationSettings& settings, std::string_view letterPool,
-                         std::string_view symbolPool, RandomSource& random)
+bool Composer::ComposeInto(std::string& password, RandomSource& random) const
 {
     random.Reseed();
-    const std::uint32_t length = ChooseLength(settings, random);
-    const CombinedPool combined(settings, letterPool, symbolPool);
-    const std::string_view combinedPool = combined.Text();
-    if (combinedPool.empty()) {
+    const std::uint32_t length = ChooseLength(random);
+    if (combinedPool_.empty()) {
         password.clear();
         return false;
     }
-
+    if (requiredMarkers_.empty()) {
+        // Every position is free: the password is one run over the combined pool.
+        password.resize(length);
+        random.FillFromPool(password, combinedPool_);
+        return true;
+    }
     SlotTemplate& slots = password;
     slots.assign(length, FreeSlot);
-    if (settings.NeedLetter && settings.UseLetters && !letterPool.empty()) {
-        ReserveSlot(slots, LetterSlot, random);
+    for (const char marker : requiredMarkers_) {
+        ReserveSlot(slots, marker, random);
     }
-    if (settings.NeedDigit && settings.UseDigits) {
-        ReserveSlot(slots, DigitSlot, random);
-    }
-    if (settings.NeedSymbol && settings.UseSymbols && !symbolPool.empty()) {
-        ReserveSlot(slots, SymbolSlot, random);
-    }
-
-    // The fill makes one draw per position, nearly all the work of a composition. The system's
-    // source is a final class, so filling through its own type lets it take the draws in runs.
-    if (typeid(random) == typeid(SystemRandomSource)) {
-        FillSlots(slots, letterPool, symbolPool, combinedPool, static_cast<SystemRandomSource&>(random));
-    } else {
-        FillSlots(slots, letterPool, symbolPool, combinedPool, random);
-    }
+    FillSlots(slots, random);
     return true;
 }
 
@@ -153,7 +98,7 @@ ComposeResult ComposePassword(const GenerationSettings& settings, std::string_vi
                               std::string_view symbolPool, RandomSource& random)
 {
     std::string password;
-    if (!ComposePasswordInto(password, settings, letterPool, symbolPool, random)) {
+    if (!Composer(settings, letterPool, symbolPool).ComposeInto(password, random)) {
         return NoCharacters;
     }
     return password;

@@ -4,6 +4,7 @@
 #include "GenerationSettings.h"
 #include "RandomSource.h"
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -16,10 +17,27 @@ inline constexpr std::nullopt_t NoCharacters = std::nullopt;
 
 ComposeResult ComposePassword(const GenerationSettings& settings, std::string_view letterPool,
                               std::string_view symbolPool, RandomSource& random);
-// The same composition written over password, for callers that make many: the string's room is
-// kept from one call to the next, so a run of passwords allocates once. False: NoCharacters, and
-// password is left empty.
-bool ComposePasswordInto(std::string& password, const GenerationSettings& settings, std::string_view letterPool,
-                         std::string_view symbolPool, RandomSource& random);
+
+// The same composition for callers that make many passwords from one record: what depends on
+// the record and the pools alone (the combined pool, the required kinds in force) is worked out
+// once, and each password is written over the last, so that a run of them allocates once.
+class Composer {
+public:
+    // Keeps views of the pools: they must outlive the composer.
+    Composer(const GenerationSettings& settings, std::string_view letterPool, std::string_view symbolPool);
+
+    // One composition written over password. False: NoCharacters, and password is left empty.
+    bool ComposeInto(std::string& password, RandomSource& random) const;
+
+private:
+    std::uint32_t ChooseLength(RandomSource& random) const;
+    void FillSlots(std::string& slots, RandomSource& random) const;
+
+    GenerationSettings settings_;
+    std::string_view letterPool_;
+    std::string_view symbolPool_;
+    std::string combinedPool_;
+    std::string requiredMarkers_; // the reservations to make, in their order
+};
 
 } // namespace pellox

@@ -6,6 +6,10 @@
 
 namespace pellox {
 
+// The longest password: the window's length fields hold whole numbers of up to three digits.
+// Every reader of a length (the composition, pellox-cli, the fields) takes its limit from here.
+inline constexpr std::int32_t MaxLength = 999;
+
 enum class LengthKind { Fixed, Variable };
 enum class CaseKind { Upper, Lower, Both };
 
@@ -30,6 +34,8 @@ private:
     std::array<bool, Count + 1> flags_{}; // index 0 is unused
 };
 
+// The member initialisers are the defaults of every choice: the window's first state and a
+// first run's stored values both come from a default-constructed record.
 struct GenerationSettings {
     LengthKind LengthMode = LengthKind::Fixed;
     std::int32_t FixedLength = 8;

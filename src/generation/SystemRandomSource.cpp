@@ -1,5 +1,7 @@
 #include "SystemRandomSource.h"
 
+#include "UniformDraw.h"
+
 namespace pellox {
 
 // Asking for the generation here starts the watch for fork() before any byte is buffered.
@@ -22,13 +24,16 @@ void SystemRandomSource::Reseed()
     }
 }
 
+std::uint32_t SystemRandomSource::Draw(std::uint32_t n)
+{
+    return DrawUniform(n, [this] { return NextByte(); });
+}
+
 void SystemRandomSource::FillFromPool(std::span<char> out, std::string_view pool)
 {
-    const auto bound = static_cast<std::uint32_t>(pool.size());
-    if (bound < 2 || bound > 0x100u) {
-        for (char& position : out) {
-            position = pool[Draw(bound)];
-        }
+    // A pool of one character takes no byte; a longer one than 256 takes several per attempt.
+    if (pool.size() < 2 || pool.size() > 0x100u) {
+        RandomSource::FillFromPool(out, pool);
         return;
     }
     while (!out.empty()) {

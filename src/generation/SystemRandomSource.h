@@ -2,7 +2,6 @@
 // RandomSource over the operating system's cryptographic generator; never a clock or a PRNG.
 
 #include "RandomSource.h"
-#include "UniformDraw.h"
 
 #include <array>
 #include <cstddef>
@@ -22,33 +21,10 @@ public:
     SystemRandomSource& operator=(const SystemRandomSource&) = delete;
 
     void Reseed() override;
-    // Inline, so that a caller holding this type draws without a call.
-    std::uint32_t Draw(std::uint32_t n) override
-    {
-        if (n < 2 || n > 0x100u) {
-            return DrawUniform(n, [this] { return NextByte(); });
-        }
-        for (;;) {
-            if (buffer_.size() - next_ < 2) {
-                // At the end of the buffer the bytes go one at a time, so that none is skipped.
-                return DrawUniform(n, [this] { return NextByte(); });
-            }
-            const PairDraw draw = DrawFromBytePair(n, buffer_[next_], buffer_[next_ + 1]);
-            // Both bytes are used up unless the first one gave the answer.
-            const std::size_t used = draw.Used == 1 ? 1 : 2;
-            buffer_[next_] = 0;
-            buffer_[next_ + 1] = used == 2 ? std::uint8_t{0} : buffer_[next_ + 1];
-            next_ += used;
-            if (draw.Used != 0) {
-                return draw.Answer;
-            }
-        }
-    }
-
-    // Fills every position of out with a character of pool, the same as one
-    // pool[Draw(pool.size())] per position in order, but for pools of up to 256 characters in one
-    // pass over the buffered bytes instead of a draw per position.
-    void FillFromPool(std::span<char> out, std::string_view pool);
+    std::uint32_t Draw(std::uint32_t n) override;
+    // The same characters as one draw per position, but for pools of 2 to 256 characters in one
+    // pass over the buffered bytes.
+    void FillFromPool(std::span<char> run, std::string_view pool) override;
 
 private:
     static constexpr std::size_t BufferSize = 4096;

@@ -23,11 +23,24 @@ inline constexpr std::array<std::uint8_t, 257> ByteRejections = [] {
 // Out of line, so that the draw itself stays small enough to inline.
 [[noreturn]] void RefuseEmptyBound();
 
-} // namespace detail
+// One attempt of a one-byte draw with a bound of 2 to 256: the answer byte * bound / 256, kept
+// (Kept 1) unless the byte is one of the 256 mod bound values that would favour some answers
+// (Kept 0). Two words rather than a word and a flag, which compilers pack into one register and
+// unpack again on every byte of a run.
+struct ByteAttempt {
+    std::size_t Answer;
+    std::size_t Kept;
+};
+
+inline ByteAttempt AttemptByte(std::uint32_t bound, std::uint8_t byte)
+{
+    const std::uint32_t product = std::uint32_t{byte} * bound;
+    return {product >> 8, (product & 0xFFu) >= ByteRejections[bound] ? 1u : 0u};
+}
 
 // Bounds above 256: two, three or four bytes per attempt.
 template <class NextByte>
-std::uint32_t DrawUniformWide(std::uint32_t bound, NextByte& nextByte)
+std::uint32_t DrawWide(std::uint32_t bound, NextByte& nextByte)
 {
     const unsigned bits = bound <= 0x10000u ? 16 : bound <= 0x1000000u ? 24 : 32;
     const std::uint64_t mask = (std::uint64_t{1} << bits) - 1;
@@ -46,6 +59,8 @@ std::uint32_t DrawUniformWide(std::uint32_t bound, NextByte& nextByte)
     }
 }
 
+} // namespace detail
+
 // A number from 0 to bound - 1, each equally likely, from as few bytes as the bound needs: one
 // byte per attempt up to 256, two up to 65536, and so on; a bound of 1 takes none. The bytes form
 // a value v below 2^k; v * bound / 2^k is the answer, and the 2^k mod bound values of v that would
@@ -55,7 +70,7 @@ template <class NextByte>
 std::uint32_t DrawUniform(std::uint32_t bound, NextByte&& nextByte)
 {
     if (bound > 0x100u) {
-        return DrawUniformWide(bound, nextByte);
+        return detail::DrawWide(bound, nextByte);
     }
     if (bound <= 1) {
         if (bound == 0) {
@@ -63,33 +78,12 @@ std::uint32_t DrawUniform(std::uint32_t bound, NextByte&& nextByte)
         }
         return 0;
     }
-    const std::uint32_t rejections = detail::ByteRejections[bound];
     for (;;) {
-        const std::uint32_t product = std::uint32_t{nextByte()} * bound;
-        if ((product & 0xFFu) >= rejections) {
-            return product >> 8;
+        const detail::ByteAttempt attempt = detail::AttemptByte(bound, nextByte());
+        if (attempt.Kept != 0) {
+            return static_cast<std::uint32_t>(attempt.Answer);
         }
     }
-}
-
-// The first two attempts of a one-byte draw (bound 2 to 256) at once: the answer of the first
-// byte when it is kept, else that of the second. Looking at both bytes together lets the compiler
-// and the processor work on the second before the first is decided, which matters for bounds
-// that throw away a quarter of the bytes (95, all symbols on). Used is 1 or 2, the bytes the
-// answer took; 0 when both bytes are thrown away (both are then used up).
-struct PairDraw {
-    std::uint32_t Answer;
-    unsigned Used;
-};
-
-inline PairDraw DrawFromBytePair(std::uint32_t bound, std::uint8_t first, std::uint8_t second)
-{
-    const std::uint32_t rejections = detail::ByteRejections[bound];
-    const std::uint32_t firstProduct = std::uint32_t{first} * bound;
-    const std::uint32_t secondProduct = std::uint32_t{second} * bound;
-    const bool keepFirst = (firstProduct & 0xFFu) >= rejections;
-    const bool keepSecond = (secondProduct & 0xFFu) >= rejections;
-    return {(keepFirst ? firstProduct : secondProduct) >> 8, keepFirst ? 1u : keepSecond ? 2u : 0u};
 }
 
 // Characters for a run of positions that share one pool of 2 to 256 characters, drawn from bytes
@@ -107,15 +101,14 @@ struct RunFill {
 inline RunFill FillRunFromBytes(std::span<char> out, std::string_view pool, std::span<std::uint8_t> bytes)
 {
     const auto bound = static_cast<std::uint32_t>(pool.size());
-    const std::uint32_t rejections = detail::ByteRejections[bound];
     std::size_t filled = 0;
     std::size_t used = 0;
     while (filled < out.size() && used < bytes.size()) {
-        const std::uint32_t product = std::uint32_t{bytes[used]} * bound;
+        const detail::ByteAttempt attempt = detail::AttemptByte(bound, bytes[used]);
         bytes[used] = 0;
         ++used;
-        out[filled] = pool[product >> 8];
-        filled += (product & 0xFFu) >= rejections ? 1 : 0;
+        out[filled] = pool[attempt.Answer];
+        filled += attempt.Kept;
     }
     return {filled, used};
 }

@@ -54,8 +54,9 @@ void FollowSelection(QRadioButton* radio)
 
 } // namespace
 
-TfrmMain::TfrmMain(std::unique_ptr<SettingsBackend> settings, QWidget* parent)
-    : QWidget(parent), settings_(std::move(settings))
+TfrmMain::TfrmMain(std::unique_ptr<SettingsBackend> settings, std::unique_ptr<RandomSource> random,
+                   QWidget* parent)
+    : QWidget(parent), settings_(std::move(settings)), random_(std::move(random))
 {
     CreateControls();
     BindHandlers();
@@ -315,7 +316,7 @@ void TfrmMain::cmdMakeClick()
 
     ComposeResult password;
     try {
-        password = ComposePassword(settings, LetterPool, SymbolPool, random_);
+        password = ComposePassword(settings, LetterPool, SymbolPool, *random_);
     } catch (const std::exception& error) {
         // The system's random source failed: say so rather than hand out anything weaker.
         ShowErrorBox(QString::fromUtf8(error.what()));

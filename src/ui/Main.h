@@ -6,7 +6,7 @@
 #include "GenerationSettings.h"
 #include "SettingsBackend.h"
 #include "StoredChoices.h"
-#include "SystemRandomSource.h"
+#include "RandomSource.h"
 
 #include <QWidget>
 
@@ -32,8 +32,9 @@ public:
     static constexpr int ClientWidth = 418;
     static constexpr int ClientHeight = 467;
 
-    // The window loads from and saves to this backend.
-    explicit TfrmMain(std::unique_ptr<SettingsBackend> settings, QWidget* parent = nullptr);
+    // The window loads from and saves to this backend, and draws its passwords from this source.
+    TfrmMain(std::unique_ptr<SettingsBackend> settings, std::unique_ptr<RandomSource> random,
+             QWidget* parent = nullptr);
     ~TfrmMain() override;
 
     // The controls of the layout, owned by the window.
@@ -113,7 +114,7 @@ protected:
 
 private:
     void CreateControls();
-    void CreateSymbolBoxes();
+    void CreateSymbolBoxes(const SymbolSet& checked);
     void SetTabOrder();
     void BindHandlers();
 
@@ -152,7 +153,7 @@ private:
     std::string SymbolPool;
 
     std::unique_ptr<SettingsBackend> settings_;
-    SystemRandomSource random_;
+    std::unique_ptr<RandomSource> random_;
     bool activated_ = false;
 };
 

@@ -4,6 +4,7 @@
 #include "Main.h"
 
 #include "Fonts.h"
+#include "LengthField.h"
 #include "NValEdit.h"
 #include "Pools.h"
 #include "UpDown.h"
@@ -68,13 +69,7 @@ QCheckBox* MakeCheck(QWidget* parent, const char* name, const QString& caption, 
 TNValEdit* MakeLengthField(QWidget* parent, const char* name, long double value, QRect geometry)
 {
     auto* field = Place(new TNValEdit(parent), name, geometry);
-    field->SetMaxDigits(3);
-    field->SetPrmtNegative(false);
-    field->SetFixDecimal(0);
-    field->SetZeroDisplay(true);
-    field->SetEnterNext(true);
-    field->SetValue(value);
-    field->EndLoading();
+    LoadLengthField(*field, value);
     return field;
 }
 
@@ -147,6 +142,8 @@ void TfrmMain::CreateControls()
                    Qt::WindowCloseButtonHint);
     setFixedSize(ClientWidth, ClientHeight);
     setFont(WindowFont());
+    // Every control starts in the state of the default choices.
+    const GenerationSettings defaults;
 
     lblPasswd = MakeLabel(this, "lblPasswd", QStringLiteral("パスワード："), Qt::AlignLeft | Qt::AlignVCenter,
                           {8, 16, 73, 25});
@@ -163,30 +160,35 @@ void TfrmMain::CreateControls()
     grpMark = Place(new QGroupBox(QStringLiteral("記号の制限"), this), "grpMark", {8, 272, 401, 153});
     grpNeed = Place(new QGroupBox(QStringLiteral("条件"), this), "grpNeed", {328, 160, 81, 105});
 
-    optNum1 = MakeRadio(grpNum, "optNum1", QStringLiteral("固定長"), true, {16, 24, 73, 21});
-    numFix = MakeLengthField(grpNum, "numFix", 8, {96, 24, 73, 21});
+    optNum1 = MakeRadio(grpNum, "optNum1", QStringLiteral("固定長"), defaults.LengthMode == LengthKind::Fixed,
+                        {16, 24, 73, 21});
+    numFix = MakeLengthField(grpNum, "numFix", defaults.FixedLength, {96, 24, 73, 21});
     UpDown1 = MakeSpinner(grpNum, "UpDown1", numFix, {169, 24, 15, 21});
     Label1 = MakeLabel(grpNum, "Label1", QStringLiteral("文字"), Qt::AlignCenter, {192, 24, 25, 21});
-    optNum2 = MakeRadio(grpNum, "optNum2", QStringLiteral("可変長"), false, {16, 56, 73, 21});
-    numRnd1 = MakeLengthField(grpNum, "numRnd1", 1, {96, 56, 73, 21});
+    optNum2 = MakeRadio(grpNum, "optNum2", QStringLiteral("可変長"), defaults.LengthMode == LengthKind::Variable,
+                        {16, 56, 73, 21});
+    numRnd1 = MakeLengthField(grpNum, "numRnd1", defaults.RangeStart, {96, 56, 73, 21});
     UpDown2 = MakeSpinner(grpNum, "UpDown2", numRnd1, {169, 56, 15, 21});
     Label2 = MakeLabel(grpNum, "Label2", QStringLiteral("～"), Qt::AlignCenter, {192, 56, 25, 21});
-    numRnd2 = MakeLengthField(grpNum, "numRnd2", 1, {224, 56, 73, 21});
+    numRnd2 = MakeLengthField(grpNum, "numRnd2", defaults.RangeEnd, {224, 56, 73, 21});
     UpDown3 = MakeSpinner(grpNum, "UpDown3", numRnd2, {297, 56, 15, 21});
     Label3 = MakeLabel(grpNum, "Label3", QStringLiteral("文字"), Qt::AlignCenter, {320, 56, 25, 21});
 
-    chkKind1 = MakeCheck(grpCase, "chkKind1", QStringLiteral("アルファベット"), true, {16, 24, 97, 17});
-    optCase1 = MakeRadio(grpCase, "optCase1", QStringLiteral("大文字"), false, {120, 24, 65, 17});
-    optCase2 = MakeRadio(grpCase, "optCase2", QStringLiteral("小文字"), false, {184, 24, 65, 17});
-    optCase3 = MakeRadio(grpCase, "optCase3", QStringLiteral("両方"), true, {248, 24, 57, 17});
-    chkKind2 = MakeCheck(grpCase, "chkKind2", QStringLiteral("数字"), true, {16, 48, 97, 17});
-    chkKind3 = MakeCheck(grpCase, "chkKind3", QStringLiteral("記号"), false, {16, 72, 97, 17});
+    chkKind1 = MakeCheck(grpCase, "chkKind1", QStringLiteral("アルファベット"), defaults.UseLetters, {16, 24, 97, 17});
+    optCase1 = MakeRadio(grpCase, "optCase1", QStringLiteral("大文字"), defaults.LetterCase == CaseKind::Upper,
+                         {120, 24, 65, 17});
+    optCase2 = MakeRadio(grpCase, "optCase2", QStringLiteral("小文字"), defaults.LetterCase == CaseKind::Lower,
+                         {184, 24, 65, 17});
+    optCase3 = MakeRadio(grpCase, "optCase3", QStringLiteral("両方"), defaults.LetterCase == CaseKind::Both,
+                         {248, 24, 57, 17});
+    chkKind2 = MakeCheck(grpCase, "chkKind2", QStringLiteral("数字"), defaults.UseDigits, {16, 48, 97, 17});
+    chkKind3 = MakeCheck(grpCase, "chkKind3", QStringLiteral("記号"), defaults.UseSymbols, {16, 72, 97, 17});
 
-    chkNeed1 = MakeCheck(grpNeed, "chkNeed1", QStringLiteral("必要"), false, {16, 24, 57, 17});
-    chkNeed2 = MakeCheck(grpNeed, "chkNeed2", QStringLiteral("必要"), false, {16, 48, 57, 17});
-    chkNeed3 = MakeCheck(grpNeed, "chkNeed3", QStringLiteral("必要"), false, {16, 72, 57, 17});
+    chkNeed1 = MakeCheck(grpNeed, "chkNeed1", QStringLiteral("必要"), defaults.NeedLetter, {16, 24, 57, 17});
+    chkNeed2 = MakeCheck(grpNeed, "chkNeed2", QStringLiteral("必要"), defaults.NeedDigit, {16, 48, 57, 17});
+    chkNeed3 = MakeCheck(grpNeed, "chkNeed3", QStringLiteral("必要"), defaults.NeedSymbol, {16, 72, 57, 17});
 
-    CreateSymbolBoxes();
+    CreateSymbolBoxes(defaults.SymbolMask);
     cmdOnOff = Place(new QPushButton(QStringLiteral("On <> Off"), grpMark), "cmdOnOff", {320, 112, 65, 25});
     cmdOnOff->setAutoDefault(true);
 
@@ -196,7 +198,7 @@ void TfrmMain::CreateControls()
     SetTabOrder();
 }
 
-void TfrmMain::CreateSymbolBoxes()
+void TfrmMain::CreateSymbolBoxes(const SymbolSet& checked)
 {
     for (const int index : SymbolTabOrder) {
         const int column = (index - 1) / 5;
@@ -206,7 +208,7 @@ void TfrmMain::CreateSymbolBoxes()
         const QByteArray name = "chkMark" + QByteArray::number(index);
         QCheckBox* box = MakeCheck(grpMark, name.constData(),
                                    QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size())),
-                                   true, {SymbolColumnLefts[static_cast<std::size_t>(column)], 24 + 24 * row, width, 17});
+                                   checked[index], {SymbolColumnLefts[static_cast<std::size_t>(column)], 24 + 24 * row, width, 17});
         box->setFont(TerminalFont());
         FitSymbolBox(box, grpMark->width() - grpMark->style()->pixelMetric(QStyle::PM_DefaultFrameWidth) - 1);
         this->*SymbolMembers[static_cast<std::size_t>(index)] = box;

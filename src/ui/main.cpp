@@ -2,8 +2,11 @@
 
 #include "Fonts.h"
 #include "Main.h"
+#include "SystemRandomSource.h"
 
 #include <QApplication>
+
+#include <memory>
 
 int main(int argc, char** argv)
 {
@@ -13,7 +16,7 @@ int main(int argc, char** argv)
     QApplication::setApplicationDisplayName(QStringLiteral("Pellox"));
     pellox::RegisterFontSubstitutions();
 
-    pellox::TfrmMain frmMain(pellox::MakePlatformBackend());
+    pellox::TfrmMain frmMain(pellox::MakePlatformBackend(), std::make_unique<pellox::SystemRandomSource>());
     frmMain.show();
     return QApplication::exec();
 }

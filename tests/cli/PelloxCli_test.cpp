@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -37,8 +38,12 @@ std::string ReadAll(const std::string& path)
     return text.str();
 }
 
-// Starts pellox-cli with args, its output and errors going to files of their own.
-CliRun RunCli(const std::vector<std::string>& args)
+// Where a run's standard output goes.
+enum class Output { File, DeviceFull, Closed };
+
+// Starts pellox-cli with args, its errors going to a file of their own and its output to one
+// too, unless it is to find the disk full or its output closed.
+CliRun RunCli(const std::vector<std::string>& args, Output output = Output::File)
 {
     std::string outPath = testing::TempDir() + "pellox-cli-out-XXXXXX";
     std::string errPath = testing::TempDir() + "pellox-cli-err-XXXXXX";
@@ -59,7 +64,17 @@ CliRun RunCli(const std::vector<std::string>& args)
 
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, out, STDOUT_FILENO);
+    switch (output) {
+    case Output::File:
+        posix_spawn_file_actions_adddup2(&actions, out, STDOUT_FILENO);
+        break;
+    case Output::DeviceFull:
+        posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/full", O_WRONLY, 0);
+        break;
+    case Output::Closed:
+        posix_spawn_file_actions_addclose(&actions, STDOUT_FILENO);
+        break;
+    }
     posix_spawn_file_actions_adddup2(&actions, err, STDERR_FILENO);
     pid_t child = 0;
     const int spawned = posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), environ);
@@ -200,6 +215,31 @@ TEST(PelloxCli, NoCharacterAvailableIsStatusOne)
     }
 }
 
+// A full disk or a closed output, for passwords in one write or in many and for the usage:
+// status 1 and one line that says the output failed, never a silent success.
+TEST(PelloxCli, AnOutputThatCannotBeWrittenIsStatusOne)
+{
+    if (access("/dev/full", W_OK) != 0) {
+        GTEST_SKIP() << "this system has no /dev/full";
+    }
+    for (const Output output : {Output::DeviceFull, Output::Closed}) {
+        for (const std::vector<std::string>& args : {
+                 std::vector<std::string>{},
+                 std::vector<std::string>{"--length", "16", "--count", "200000"},
+                 std::vector<std::string>{"--help"},
+             }) {
+            std::string shown = output == Output::Closed ? "closed output:" : "/dev/full:";
+            for (const std::string& arg : args) {
+                shown += " " + arg;
+            }
+            const CliRun run = RunCli(args, output);
+            EXPECT_EQ(run.status, 1) << shown;
+            EXPECT_THAT(run.err, StartsWith("pellox-cli: cannot write the output: ")) << shown;
+            EXPECT_EQ(Lines(run.err).size(), 1u) << shown << ": " << run.err;
+        }
+    }
+}
+
 struct BadCase {
     const char* name;
     std::vector<std::string> args;
@@ -256,6 +296,12 @@ TEST(PelloxCli, HelpPrintsTheUsage)
                                "--symbol-mask", "--need-letter", "--need-digit", "--need-symbol", "--count N"}) {
         EXPECT_THAT(run.out, HasSubstr(option));
     }
+    // The limits that the options check and the composition keeps, and the default record.
+    EXPECT_THAT(run.out, HasSubstr("every password has N characters, 0 to 999 (default 8)\n"));
+    EXPECT_THAT(run.out, HasSubstr("is drawn anew from A to B, 0 to 999\n"));
+    EXPECT_THAT(run.out, HasSubstr("or none (default both)\n"));
+    EXPECT_THAT(run.out, HasSubstr("digits may appear (default on)\n"));
+    EXPECT_THAT(run.out, HasSubstr("symbols may appear (default off)\n"));
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "NValEdit.h"
 
 #include "Beep.h"
+#include "LengthField.h"
 
 #include <QAction>
 #include <QApplication>
@@ -40,15 +41,7 @@ protected:
     void TearDown() override { SetBeepHook({}); }
 
     // The main window's length fields.
-    void LoadLengthField(long double value) {
-        field->SetMaxDigits(3);
-        field->SetPrmtNegative(false);
-        field->SetFixDecimal(0);
-        field->SetZeroDisplay(true);
-        field->SetEnterNext(true);
-        field->SetValue(value);
-        field->EndLoading();
-    }
+    void LoadLengthField(long double value) { pellox::LoadLengthField(*field, value); }
     void Load(long double value) {
         field->SetValue(value);
         field->EndLoading();

@@ -66,21 +66,41 @@ TEST(ComposePassword, ScriptedDrawsFixTheWholePassword)
 
 // Written over a string that held a longer password: the same draws, the same password, nothing
 // of the old one left; NoCharacters leaves the string empty.
-TEST(ComposePasswordInto, GivesWhatComposePasswordGivesOverTheLastPassword)
+TEST(Composer, GivesWhatComposePasswordGivesOverTheLastPassword)
 {
     GenerationSettings settings = Fixed(4);
     settings.LetterCase = CaseKind::Upper;
     settings.NeedDigit = true;
+    const std::string letters = BuildLetterPool(CaseKind::Upper);
+    const Composer composer(settings, letters, "");
     std::string password(30, '#');
     ScriptedRandomSource random({2, 0, 35, 7, 25});
-    EXPECT_TRUE(ComposePasswordInto(password, settings, BuildLetterPool(CaseKind::Upper), "", random));
+    EXPECT_TRUE(composer.ComposeInto(password, random));
     EXPECT_EQ(password, "A97Z");
     EXPECT_THAT(random.Calls, ElementsAre("reseed", "4", "36", "36", "10", "36"));
 
     settings.UseLetters = settings.UseDigits = false;
     ScriptedRandomSource noDraws({});
-    EXPECT_FALSE(ComposePasswordInto(password, settings, BuildLetterPool(CaseKind::Upper), "", noDraws));
+    EXPECT_FALSE(Composer(settings, letters, "").ComposeInto(password, noDraws));
     EXPECT_EQ(password, "");
+}
+
+// One composer for many passwords: each composition re-seeds and draws afresh, and a password
+// without reservations is written over a longer one just as one with them is.
+TEST(Composer, EachPasswordStartsWithItsOwnReseed)
+{
+    GenerationSettings settings = Fixed(3);
+    settings.LetterCase = CaseKind::Upper;
+    const std::string letters = BuildLetterPool(CaseKind::Upper);
+    const Composer composer(settings, letters, "");
+    std::string password(30, '#');
+    ScriptedRandomSource random({0, 1, 35, 25, 26, 2});
+    ASSERT_TRUE(composer.ComposeInto(password, random));
+    EXPECT_EQ(password, "AB9");
+    ASSERT_TRUE(composer.ComposeInto(password, random));
+    EXPECT_EQ(password, "Z0C");
+    EXPECT_THAT(random.Calls, ElementsAre("reseed", "36", "36", "36", "reseed", "36", "36", "36"));
+    EXPECT_TRUE(random.AllAnswersUsed());
 }
 
 TEST(ComposePassword, ReversedRangeGivesWhatTheOrderedRangeGives)

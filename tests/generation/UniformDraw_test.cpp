@@ -112,36 +112,6 @@ TEST(DrawUniform, WideBoundsTakeThreeOrFourBytes)
     }
 }
 
-// The pair draw is the first two attempts of the one-byte draw: same answer, same bytes used.
-TEST(DrawFromBytePair, AgreesWithTwoAttemptsOfTheOneByteDraw)
-{
-    for (const std::uint32_t bound : {2u, 3u, 5u, 10u, 26u, 33u, 52u, 62u, 95u, 100u, 128u, 129u, 200u, 255u, 256u}) {
-        for (unsigned first = 0; first < 256; ++first) {
-            for (unsigned second = 0; second < 256; ++second) {
-                const std::uint8_t bytes[] = {static_cast<std::uint8_t>(first), static_cast<std::uint8_t>(second)};
-                unsigned taken = 0;
-                const auto nextByte = [&]() -> std::uint8_t {
-                    if (taken == 2) {
-                        throw Rejected{};
-                    }
-                    return bytes[taken++];
-                };
-                PairDraw expected{0, 0};
-                try {
-                    expected.Answer = DrawUniform(bound, nextByte);
-                    expected.Used = taken;
-                } catch (const Rejected&) {
-                }
-                const PairDraw pair = DrawFromBytePair(bound, bytes[0], bytes[1]);
-                ASSERT_EQ(pair.Used, expected.Used) << "bound " << bound << ", bytes " << first << " " << second;
-                if (pair.Used != 0) {
-                    ASSERT_EQ(pair.Answer, expected.Answer) << "bound " << bound << ", bytes " << first << " " << second;
-                }
-            }
-        }
-    }
-}
-
 // The run fill is one draw after the other over the same bytes: same characters, same bytes used,
 // every used byte wiped and no other touched, however the bytes are cut into pieces (a piece ends
 // where the buffer ends, and the run goes on from the next one, possibly after a thrown-away byte).

@@ -2,6 +2,7 @@
 
 #include "Beep.h"
 #include "ErrorBox.h"
+#include "FailingRandomSource.h"
 #include "FakeSettingsBackend.h"
 #include "Fonts.h"
 #include "NValEdit.h"
@@ -59,10 +60,12 @@ protected:
         backend->SetText(Section, name, text);
     }
 
-    // Shows the window and waits for its first activation, which loads the store.
+    // Shows the window and waits for its first activation, which loads the store. The window
+    // draws from the system's source unless a test has planted another in random.
     TfrmMain& Start()
     {
-        window = std::make_unique<TfrmMain>(std::unique_ptr<SettingsBackend>(backend));
+        std::unique_ptr<RandomSource> source = random ? std::move(random) : std::make_unique<SystemRandomSource>();
+        window = std::make_unique<TfrmMain>(std::unique_ptr<SettingsBackend>(backend), std::move(source));
         window->show();
         EXPECT_TRUE(QTest::qWaitForWindowActive(window.get()));
         return *window;
@@ -94,6 +97,7 @@ protected:
     }
 
     FakeSettingsBackend* backend = new FakeSettingsBackend;
+    std::unique_ptr<RandomSource> random;
     std::unique_ptr<TfrmMain> window;
     std::vector<QString> errors;
     int beeps = 0;
@@ -545,6 +549,29 @@ TEST_F(MainWindowTest, NothingAvailableOnlyBeeps)
     EXPECT_EQ(beeps, 2);
     EXPECT_TRUE(w.txtPassword->text().isEmpty());
     EXPECT_TRUE(errors.empty());
+}
+
+// The source fails after one good password: the error box says why, the field stays empty and
+// the clipboard keeps the password before.
+TEST_F(MainWindowTest, AFailingRandomSourceShowsTheErrorBoxAndHandsOutNothing)
+{
+    auto source = std::make_unique<test::FailingRandomSource>();
+    test::FailingRandomSource* failing = source.get();
+    failing->Failing = false;
+    random = std::move(source);
+    TfrmMain& w = Start();
+    Click(w.cmdMake);
+    const QString earlier = w.txtPassword->text();
+    ASSERT_EQ(earlier.size(), 8);
+    ASSERT_EQ(QGuiApplication::clipboard()->text(), earlier);
+
+    failing->Failing = true;
+    Click(w.cmdMake);
+    ASSERT_EQ(errors.size(), 1U);
+    EXPECT_EQ(errors[0], QString::fromUtf8(test::FailingRandomSource::Failure().what()) + QLatin1Char('.'));
+    EXPECT_TRUE(w.txtPassword->text().isEmpty());
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), earlier);
+    EXPECT_EQ(beeps, 0);
 }
 
 TEST_F(MainWindowTest, ASecondActivationLoadsNothingAndKeepsTheFocus)

@@ -1,3 +1,4 @@
+#include "LengthField.h"
 #include "NValEdit.h"
 #include "UpDown.h"
 
@@ -12,17 +13,12 @@
 namespace pellox {
 namespace {
 
-// A length field of the window (three digits, no sign, no decimals) with its spinner.
+// A length field of the window with its spinner.
 class UpDownTest : public testing::Test {
 protected:
     UpDownTest()
     {
-        field->SetMaxDigits(3);
-        field->SetPrmtNegative(false);
-        field->SetFixDecimal(0);
-        field->SetZeroDisplay(true);
-        field->SetValue(8);
-        field->EndLoading();
+        LoadLengthField(*field, 8);
         spinner->SetBuddy(field);
     }
 

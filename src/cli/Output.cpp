@@ -1,0 +1,84 @@
+#include "Output.h"
+
+#include "ComposePassword.h"
+#include "Pools.h"
+
+#include <cerrno>
+#include <cstring>
+#include <exception>
+#include <string>
+
+namespace pellox {
+
+namespace {
+
+constexpr std::size_t OutputChunk = 1 << 20;
+
+bool Write(std::string_view text, std::FILE* out)
+{
+    return std::fwrite(text.data(), 1, text.size(), out) == text.size();
+}
+
+// errno still names what went wrong in the write or flush that failed.
+int ReportWriteFailure(std::FILE* errors)
+{
+    return ReportFailure(errors, std::string("cannot write the output: ") + std::strerror(errno));
+}
+
+// The last of the output: written and flushed, so that a full disk or a closed stream is known
+// before the exit status is.
+int Finish(std::string_view text, std::FILE* out, std::FILE* errors)
+{
+    if (!Write(text, out) || std::fflush(out) != 0) {
+        return ReportWriteFailure(errors);
+    }
+    return 0;
+}
+
+} // namespace
+
+int ReportFailure(std::FILE* errors, std::string_view message)
+{
+    std::fprintf(errors, "pellox-cli: %.*s\n", static_cast<int>(message.size()), message.data());
+    return 1;
+}
+
+int PrintUsage(std::string_view usage, std::FILE* out, std::FILE* errors)
+{
+    return Finish(usage, out, errors);
+}
+
+int PrintPasswords(const CommandLine& commandLine, RandomSource& random, std::FILE* out, std::FILE* errors)
+{
+    const GenerationSettings& settings = commandLine.Settings;
+    const std::string letterPool = BuildLetterPool(settings.LetterCase);
+    const std::string symbolPool = BuildSymbolPool(settings.SymbolMask);
+    const Composer composer(settings, letterPool, symbolPool);
+
+    // Whole chunks go out in one write each, never one line at a time.
+    std::string output;
+    output.reserve(OutputChunk + 1024);
+    std::string password;
+    try {
+        for (std::uint64_t i = 0; i < commandLine.Count; ++i) {
+            if (!composer.ComposeInto(password, random)) {
+                return ReportFailure(errors, "no character is available: turn on letters, digits or symbols "
+                                             "(with at least one symbol allowed)");
+            }
+            output += password;
+            output += '\n';
+            if (output.size() >= OutputChunk) {
+                if (!Write(output, out)) {
+                    return ReportWriteFailure(errors);
+                }
+                output.clear();
+            }
+        }
+    } catch (const std::exception& error) {
+        // The system's random source failed: no password rather than a weaker one.
+        return ReportFailure(errors, error.what());
+    }
+    return Finish(output, out, errors);
+}
+
+} // namespace pellox
