@@ -11,10 +11,6 @@ set(PELLOX_HOMEPAGE "https://pellox.org")
 # The e2e suite's screenshot of the window, as the project's site serves the tree.
 set(PELLOX_SCREENSHOT_URL "${PELLOX_HOMEPAGE}/docs/pellox.png")
 
-# Installed folders are world-readable whatever the umask of the user who installs.
-set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
-  OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
-
 set(desktop_dir ${CMAKE_BINARY_DIR}/desktop)
 configure_file(src/ui/desktop/pellox.desktop.in ${desktop_dir}/${PELLOX_APP_ID}.desktop @ONLY)
 configure_file(src/ui/desktop/pellox.metainfo.xml.in ${desktop_dir}/${PELLOX_APP_ID}.metainfo.xml @ONLY)
@@ -58,6 +54,7 @@ set(CPACK_PACKAGE_NAME pellox)
 set(CPACK_PACKAGE_CONTACT ${PELLOX_MAINTAINER})
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
+set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/PelloxStagedFolders.cmake)
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "password generator with a Japanese window")
 set(CPACK_PACKAGE_DESCRIPTION "\
 Pellox makes random passwords in one small window with Japanese captions.

@@ -5,6 +5,8 @@
 set -euo pipefail
 cpack=$1 build=$2 out=$3
 rm -rf "$out"
+# The strictest umask: the modes in the package must not depend on who makes it.
+umask 077
 "$cpack" --config "$build/CPackConfig.cmake" -B "$out"
 shopt -s nullglob
 debs=("$out"/*.deb)
