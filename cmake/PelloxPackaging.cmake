@@ -44,9 +44,8 @@ foreach(page pellox pellox-cli)
 endforeach()
 
 # The package is `pellox` while the project is `Pellox`: name the doc folder itself.
-set(PELLOX_DOC_DIR ${CMAKE_INSTALL_DATADIR}/doc/pellox)
-pellox_gzip(${CMAKE_SOURCE_DIR}/docs/changelog ${CMAKE_BINARY_DIR}/changelog.gz)
-install(FILES docs/copyright ${CMAKE_BINARY_DIR}/changelog.gz DESTINATION ${PELLOX_DOC_DIR})
+pellox_gzip(${PROJECT_SOURCE_DIR}/docs/changelog ${CMAKE_BINARY_DIR}/changelog.gz)
+install(FILES docs/copyright ${CMAKE_BINARY_DIR}/changelog.gz DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/pellox)
 add_custom_target(pellox-compressed-docs ALL DEPENDS ${compressed})
 
 set(CPACK_GENERATOR DEB)
