@@ -14,6 +14,9 @@ int main(int argc, char** argv)
     QApplication application(argc, argv);
     // The task-bar text and the caption of the error boxes.
     QApplication::setApplicationDisplayName(QStringLiteral("Pellox"));
+    // Names the installed desktop entry, so that X11 and Wayland desktops show the
+    // window with its entry's icon (Wayland shows none without it).
+    QGuiApplication::setDesktopFileName(QStringLiteral(PELLOX_APP_ID));
     pellox::RegisterFontSubstitutions();
 
     pellox::TfrmMain frmMain(pellox::MakePlatformBackend(), std::make_unique<pellox::SystemRandomSource>());

@@ -1,0 +1,30 @@
+#!/usr/bin/env bash
+# The desktop entry, the icons and the AppStream metadata as installed, under the one
+# application id, accepted by desktop-file-validate and appstreamcli without a word
+# above the pedantic hints.
+source "$(dirname "$0")/common.sh"
+share="$ROOT/usr/share"
+
+entry="$share/applications/$PELLOX_APP_ID.desktop"
+[ -f "$entry" ] || Fail "no desktop entry $PELLOX_APP_ID.desktop: $(ls "$share/applications")"
+said=$(desktop-file-validate "$entry" 2>&1) || Fail "desktop-file-validate refuses the entry: $said"
+[ -z "$said" ] || Fail "desktop-file-validate says: $said"
+grep -qx "Icon=$PELLOX_APP_ID" "$entry" || Fail "the entry's icon is not $PELLOX_APP_ID"
+grep -qx 'Exec=pellox' "$entry" || Fail "the entry does not start pellox"
+
+for size in 16 32 48 256; do
+    icon="$share/icons/hicolor/${size}x$size/apps/$PELLOX_APP_ID.png"
+    [ -f "$icon" ] || Fail "no ${size}x$size icon"
+    [ "$(identify -format '%wx%h' "$icon")" = "${size}x$size" ] ||
+        Fail "the icon in ${size}x$size is $(identify -format '%wx%h' "$icon")"
+done
+grep -q '<svg' "$share/icons/hicolor/scalable/apps/$PELLOX_APP_ID.svg" || Fail "no scalable icon"
+
+metainfo="$share/metainfo/$PELLOX_APP_ID.metainfo.xml"
+[ -f "$metainfo" ] || Fail "no metadata $PELLOX_APP_ID.metainfo.xml: $(ls "$share/metainfo")"
+# --strict fails on infos and warnings too. --no-net: the screenshot's address is not
+# fetched, since the suite may reach no network but Debian's archive.
+appstreamcli validate --no-net --strict --pedantic "$metainfo" || Fail "appstreamcli refuses the metadata"
+# The tree as a whole: the metadata's launchable names the installed entry.
+appstreamcli validate-tree --no-net --strict "$ROOT" || Fail "appstreamcli refuses the installed tree"
+grep -qF "<release version=\"$PELLOX_VERSION\" date=\"" "$metainfo" || Fail "the metadata has no release $PELLOX_VERSION"
