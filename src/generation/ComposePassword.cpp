@@ -24,14 +24,11 @@ std::int32_t ClampLength(std::int32_t length)
 
 std::uint32_t ChooseLength(const GenerationSettings& settings, RandomSource& random)
 {
+    const LengthRange lengths = CompositionLengths(settings);
     if (settings.LengthMode != LengthKind::Variable) {
-        return static_cast<std::uint32_t>(ClampLength(settings.FixedLength));
+        return lengths.Low;
     }
-    const std::int32_t start = ClampLength(settings.RangeStart);
-    const std::int32_t end = ClampLength(settings.RangeEnd);
-    const std::int32_t low = std::min(start, end);
-    const std::int32_t high = std::max(start, end);
-    return static_cast<std::uint32_t>(low) + random.Draw(static_cast<std::uint32_t>(high - low + 1));
+    return lengths.Low + random.Draw(lengths.High - lengths.Low + 1);
 }
 
 // The combined pool of one composition. The pools the window builds fit the room on the stack,
@@ -129,14 +126,8 @@ bool ComposePasswordInto(std::string& password, const GenerationSettings& settin
 
     SlotTemplate& slots = password;
     slots.assign(length, FreeSlot);
-    if (settings.NeedLetter && settings.UseLetters && !letterPool.empty()) {
-        ReserveSlot(slots, LetterSlot, random);
-    }
-    if (settings.NeedDigit && settings.UseDigits) {
-        ReserveSlot(slots, DigitSlot, random);
-    }
-    if (settings.NeedSymbol && settings.UseSymbols && !symbolPool.empty()) {
-        ReserveSlot(slots, SymbolSlot, random);
+    for (const Reservation& reservation : RequiredKinds(settings, letterPool, symbolPool)) {
+        ReserveSlot(slots, reservation.Marker, random);
     }
 
     // The fill makes one draw per position, nearly all the work of a composition. The system's
@@ -147,6 +138,36 @@ bool ComposePasswordInto(std::string& password, const GenerationSettings& settin
         FillSlots(slots, letterPool, symbolPool, combinedPool, random);
     }
     return true;
+}
+
+LengthRange CompositionLengths(const GenerationSettings& settings)
+{
+    if (settings.LengthMode != LengthKind::Variable) {
+        const auto length = static_cast<std::uint32_t>(ClampLength(settings.FixedLength));
+        return {length, length};
+    }
+    const std::int32_t start = ClampLength(settings.RangeStart);
+    const std::int32_t end = ClampLength(settings.RangeEnd);
+    return {static_cast<std::uint32_t>(std::min(start, end)), static_cast<std::uint32_t>(std::max(start, end))};
+}
+
+Reservations RequiredKinds(const GenerationSettings& settings, std::string_view letterPool,
+                           std::string_view symbolPool)
+{
+    Reservations kinds;
+    const auto add = [&](char marker) {
+        kinds.Items[kinds.Count++] = {marker, PoolFor(marker, letterPool, symbolPool, {})};
+    };
+    if (settings.NeedLetter && settings.UseLetters && !letterPool.empty()) {
+        add(LetterSlot);
+    }
+    if (settings.NeedDigit && settings.UseDigits) {
+        add(DigitSlot);
+    }
+    if (settings.NeedSymbol && settings.UseSymbols && !symbolPool.empty()) {
+        add(SymbolSlot);
+    }
+    return kinds;
 }
 
 ComposeResult ComposePassword(const GenerationSettings& settings, std::string_view letterPool,

@@ -4,6 +4,9 @@
 #include "GenerationSettings.h"
 #include "RandomSource.h"
 
+#include <array>
+#include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -21,5 +24,30 @@ ComposeResult ComposePassword(const GenerationSettings& settings, std::string_vi
 // password is left empty.
 bool ComposePasswordInto(std::string& password, const GenerationSettings& settings, std::string_view letterPool,
                          std::string_view symbolPool, RandomSource& random);
+
+// The lengths a composition of settings can have, from Low to High, each equally likely; in Fixed
+// mode Low and High are the one length.
+struct LengthRange {
+    std::uint32_t Low;
+    std::uint32_t High;
+};
+LengthRange CompositionLengths(const GenerationSettings& settings);
+
+// One reservation of a composition: the marker of a required kind in force and its kind's pool.
+struct Reservation {
+    char Marker;
+    std::string_view Pool;
+};
+// The reservations a composition makes, in the order it makes them: letter, digit, symbol, each
+// only while in force.
+struct Reservations {
+    std::array<Reservation, 3> Items{};
+    std::size_t Count = 0;
+
+    const Reservation* begin() const { return Items.data(); }
+    const Reservation* end() const { return Items.data() + Count; }
+};
+Reservations RequiredKinds(const GenerationSettings& settings, std::string_view letterPool,
+                           std::string_view symbolPool);
 
 } // namespace pellox
