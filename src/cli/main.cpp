@@ -3,6 +3,7 @@
 #include "CommandLine.h"
 
 #include "ComposePassword.h"
+#include "MeasureEntropy.h"
 #include "Pools.h"
 #include "SystemRandomSource.h"
 
@@ -10,6 +11,7 @@
 #include <cstdio>
 #include <cstring>
 #include <exception>
+#include <optional>
 #include <string>
 
 namespace pellox {
@@ -20,6 +22,28 @@ constexpr std::size_t OutputChunk = 1 << 20;
 bool WriteOut(const std::string& text)
 {
     return std::fwrite(text.data(), 1, text.size(), stdout) == text.size();
+}
+
+void SayNoCharacter()
+{
+    std::fputs("pellox-cli: no character is available: turn on letters, digits or symbols "
+               "(with at least one symbol allowed)\n",
+               stderr);
+}
+
+int PrintEntropy(const GenerationSettings& settings)
+{
+    const std::optional<EntropyBits> bits =
+        MeasureEntropy(settings, BuildLetterPool(settings.LetterCase), BuildSymbolPool(settings.SymbolMask));
+    if (!bits) {
+        SayNoCharacter();
+        return 1;
+    }
+    if (std::printf("%.2f %.2f\n", bits->Entropy, bits->MinEntropy) < 0 || std::fflush(stdout) != 0) {
+        std::fprintf(stderr, "pellox-cli: cannot write the figures: %s\n", std::strerror(errno));
+        return 1;
+    }
+    return 0;
 }
 
 int PrintPasswords(const CommandLine& commandLine)
@@ -35,9 +59,7 @@ int PrintPasswords(const CommandLine& commandLine)
     std::string password;
     for (std::uint64_t i = 0; i < commandLine.Count; ++i) {
         if (!ComposePasswordInto(password, settings, letterPool, symbolPool, random)) {
-            std::fputs("pellox-cli: no character is available: turn on letters, digits or symbols "
-                       "(with at least one symbol allowed)\n",
-                       stderr);
+            SayNoCharacter();
             return 1;
         }
         output += password;
@@ -69,6 +91,9 @@ int main(int argc, char** argv)
     if (commandLine.ShowUsage) {
         std::fputs(commandLine.Usage.c_str(), stdout);
         return 0;
+    }
+    if (commandLine.ShowEntropy) {
+        return pellox::PrintEntropy(commandLine.Settings);
     }
     try {
         return pellox::PrintPasswords(commandLine);
