@@ -2,6 +2,7 @@
 
 #include "ComposePassword.h"
 #include "Pools.h"
+#include "LengthSettings.h"
 #include "ReserveSlot.h"
 #include "ScriptedRandomSource.h"
 #include "SystemRandomSource.h"
@@ -22,24 +23,10 @@ namespace pellox {
 namespace {
 
 using test::ExploringRandomSource;
+using test::Fixed;
+using test::Variable;
 
 constexpr double ExactBits = 1e-9;
-
-GenerationSettings Fixed(std::int32_t length)
-{
-    GenerationSettings settings;
-    settings.FixedLength = length;
-    return settings;
-}
-
-GenerationSettings Variable(std::int32_t start, std::int32_t end)
-{
-    GenerationSettings settings;
-    settings.LengthMode = LengthKind::Variable;
-    settings.RangeStart = start;
-    settings.RangeEnd = end;
-    return settings;
-}
 
 GenerationSettings Needing(GenerationSettings settings, int needs)
 {
@@ -98,20 +85,28 @@ void ExpectFigures(const GenerationSettings& settings, std::string_view letterPo
     EXPECT_NEAR(measured->MinEntropy, expected.MinEntropy, ExactBits);
 }
 
+// One composition for each answer sequence that random walks: take(password, its probability).
+template <class Take>
+void EveryComposition(const GenerationSettings& settings, std::string_view letterPool, std::string_view symbolPool,
+                      ExploringRandomSource& random, Take take)
+{
+    do {
+        const ComposeResult password = ComposePassword(settings, letterPool, symbolPool, random);
+        ASSERT_TRUE(password.has_value()) << "NoCharacters";
+        take(*password, random.RunProbability());
+    } while (random.NextRun());
+}
+
 // Every answer sequence of every draw of the composition, the fill included: the exact
 // probability of each password.
 Classes EveryPassword(const GenerationSettings& settings, std::string_view letterPool, std::string_view symbolPool)
 {
     ExploringRandomSource random(std::numeric_limits<std::uint32_t>::max(), [](std::uint32_t) { return 0u; });
     std::map<std::string, long double> distribution;
-    do {
-        const ComposeResult password = ComposePassword(settings, letterPool, symbolPool, random);
-        if (!password) {
-            ADD_FAILURE() << "NoCharacters";
-            return {};
-        }
-        distribution[*password] += random.RunProbability();
-    } while (random.NextRun());
+    EveryComposition(settings, letterPool, symbolPool, random,
+                     [&](const std::string& password, long double probability) {
+                         distribution[password] += probability;
+                     });
     Classes classes;
     for (const auto& entry : distribution) {
         classes.emplace_back(1, entry.second);
@@ -166,23 +161,19 @@ std::map<std::string, long double> EveryTemplate(const GenerationSettings& setti
     ExploringRandomSource random(LongestWalkedBound,
                                  [size](std::uint32_t bound) { return bound == size ? 0 : bound - 1; });
     std::map<std::string, long double> templates;
-    do {
-        const ComposeResult password = ComposePassword(settings, EightLetters, NineSymbols, random);
-        if (!password) {
-            ADD_FAILURE() << "NoCharacters";
-            return {};
-        }
-        std::string slots;
-        for (const char c : *password) {
-            slots += c == combined.front() ? FreeSlot
-                     : c == EightLetters.back() ? LetterSlot
-                     : c == DigitPool.back()    ? DigitSlot
-                     : c == NineSymbols.back()  ? SymbolSlot
-                                                : '?';
-        }
-        EXPECT_EQ(slots.find('?'), std::string::npos) << *password;
-        templates[slots] += random.RunProbability();
-    } while (random.NextRun());
+    EveryComposition(settings, EightLetters, NineSymbols, random,
+                     [&](const std::string& password, long double probability) {
+                         std::string slots;
+                         for (const char c : password) {
+                             slots += c == combined.front()     ? FreeSlot
+                                      : c == EightLetters.back() ? LetterSlot
+                                      : c == DigitPool.back()    ? DigitSlot
+                                      : c == NineSymbols.back()  ? SymbolSlot
+                                                                 : '?';
+                         }
+                         EXPECT_EQ(slots.find('?'), std::string::npos) << password;
+                         templates[slots] += probability;
+                     });
     return templates;
 }
 
