@@ -1,8 +1,8 @@
 #include "MeasureEntropy.h"
 
 #include "ComposePassword.h"
-#include "Pools.h"
 #include "LengthSettings.h"
+#include "Pools.h"
 #include "ReserveSlot.h"
 #include "ScriptedRandomSource.h"
 #include "SystemRandomSource.h"
