@@ -103,6 +103,11 @@ std::string UsageText()
            "  --need-digit             at least one digit, when digits are on\n"
            "  --need-symbol            at least one symbol, when symbols are on and one is allowed\n"
            "  --count N                how many passwords (default 1)\n"
+           "  --entropy                prints, instead of passwords, what these choices are worth in\n"
+           "                           bits, as in \"47.63 47.63\": the entropy of their passwords\n"
+           "                           (how uncertain one is, on average), then their min-entropy\n"
+           "                           (-log2 of the chance of the likeliest password, the figure to\n"
+           "                           trust against guessing)\n"
            "  -h, --help               prints this text\n"
            "\n"
            "Exit status: 0 done, 1 no character is available or the output failed, 2 bad options.\n";
@@ -148,9 +153,10 @@ CommandLine ParseCommandLine(int argc, const char* const* argv)
     app.add_flag("--need-letter", settings.NeedLetter);
     app.add_flag("--need-digit", settings.NeedDigit);
     app.add_flag("--need-symbol", settings.NeedSymbol);
-    app.add_option("--count", result.Count)
-        ->type_name("N")
-        ->transform(WholeNumber(0, std::numeric_limits<long long>::max()));
+    auto* countOption = app.add_option("--count", result.Count)
+                            ->type_name("N")
+                            ->transform(WholeNumber(0, std::numeric_limits<long long>::max()));
+    app.add_flag("--entropy", result.ShowEntropy)->excludes(countOption);
 
     result.Usage = UsageText();
     try {

@@ -11,6 +11,7 @@ namespace pellox {
 struct CommandLine {
     GenerationSettings Settings;
     std::uint64_t Count = 1;
+    bool ShowEntropy = false; // print the two figures of the record instead of passwords
     bool ShowUsage = false;
     std::string Problem; // one line naming what cannot be used; empty when the options are sound
     std::string Usage;

@@ -1,11 +1,13 @@
 #include "Output.h"
 
 #include "ComposePassword.h"
+#include "MeasureEntropy.h"
 #include "Pools.h"
 
 #include <cerrno>
 #include <cstring>
 #include <exception>
+#include <optional>
 #include <string>
 
 namespace pellox {
@@ -35,6 +37,12 @@ int Finish(std::string_view text, std::FILE* out, std::FILE* errors)
     return 0;
 }
 
+int ReportNoCharacter(std::FILE* errors)
+{
+    return ReportFailure(errors, "no character is available: turn on letters, digits or symbols "
+                                 "(with at least one symbol allowed)");
+}
+
 } // namespace
 
 int ReportFailure(std::FILE* errors, std::string_view message)
@@ -46,6 +54,18 @@ int ReportFailure(std::FILE* errors, std::string_view message)
 int PrintUsage(std::string_view usage, std::FILE* out, std::FILE* errors)
 {
     return Finish(usage, out, errors);
+}
+
+int PrintEntropy(const GenerationSettings& settings, std::FILE* out, std::FILE* errors)
+{
+    const std::optional<EntropyBits> bits =
+        MeasureEntropy(settings, BuildLetterPool(settings.LetterCase), BuildSymbolPool(settings.SymbolMask));
+    if (!bits) {
+        return ReportNoCharacter(errors);
+    }
+    char line[64];
+    const int size = std::snprintf(line, sizeof line, "%.2f %.2f\n", bits->Entropy, bits->MinEntropy);
+    return Finish(std::string_view(line, static_cast<std::size_t>(size)), out, errors);
 }
 
 int PrintPasswords(const CommandLine& commandLine, RandomSource& random, std::FILE* out, std::FILE* errors)
@@ -62,8 +82,7 @@ int PrintPasswords(const CommandLine& commandLine, RandomSource& random, std::FI
     try {
         for (std::uint64_t i = 0; i < commandLine.Count; ++i) {
             if (!composer.ComposeInto(password, random)) {
-                return ReportFailure(errors, "no character is available: turn on letters, digits or symbols "
-                                             "(with at least one symbol allowed)");
+                return ReportNoCharacter(errors);
             }
             output += password;
             output += '\n';

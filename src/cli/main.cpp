@@ -17,6 +17,9 @@ int main(int argc, char** argv)
     if (commandLine.ShowUsage) {
         return pellox::PrintUsage(commandLine.Usage, stdout, stderr);
     }
+    if (commandLine.ShowEntropy) {
+        return pellox::PrintEntropy(commandLine.Settings, stdout, stderr);
+    }
     try {
         pellox::SystemRandomSource random;
         return pellox::PrintPasswords(commandLine, random, stdout, stderr);

@@ -17,36 +17,40 @@ std::int32_t ClampLength(std::int32_t length)
     return std::clamp(length, std::int32_t{0}, MaxLength);
 }
 
+// The pool a position's marker names.
+std::string_view PoolFor(char marker, std::string_view letterPool, std::string_view symbolPool,
+                         std::string_view combinedPool)
+{
+    switch (marker) {
+    case LetterSlot:
+        return letterPool;
+    case DigitSlot:
+        return DigitPool;
+    case SymbolSlot:
+        return symbolPool;
+    default:
+        return combinedPool;
+    }
+}
+
 } // namespace
 
 Composer::Composer(const GenerationSettings& settings, std::string_view letterPool, std::string_view symbolPool)
-    : settings_(settings),
+    : variableLength_(settings.LengthMode == LengthKind::Variable),
       letterPool_(letterPool),
       symbolPool_(symbolPool),
-      combinedPool_(BuildCombinedPool(settings, letterPool, symbolPool))
+      combinedPool_(BuildCombinedPool(settings, letterPool, symbolPool)),
+      lengths_(CompositionLengths(settings)),
+      reservations_(RequiredKinds(settings, letterPool, symbolPool))
 {
-    // Letter, then digit, then symbol; a need whose kind is off or has nothing to draw is not in force.
-    if (settings.NeedLetter && settings.UseLetters && !letterPool.empty()) {
-        requiredMarkers_ += LetterSlot;
-    }
-    if (settings.NeedDigit && settings.UseDigits) {
-        requiredMarkers_ += DigitSlot;
-    }
-    if (settings.NeedSymbol && settings.UseSymbols && !symbolPool.empty()) {
-        requiredMarkers_ += SymbolSlot;
-    }
 }
 
 std::uint32_t Composer::ChooseLength(RandomSource& random) const
 {
-    if (settings_.LengthMode != LengthKind::Variable) {
-        return static_cast<std::uint32_t>(ClampLength(settings_.FixedLength));
+    if (!variableLength_) {
+        return lengths_.Low;
     }
-    const std::int32_t start = ClampLength(settings_.RangeStart);
-    const std::int32_t end = ClampLength(settings_.RangeEnd);
-    const std::int32_t low = std::min(start, end);
-    const std::int32_t high = std::max(start, end);
-    return static_cast<std::uint32_t>(low) + random.Draw(static_cast<std::uint32_t>(high - low + 1));
+    return lengths_.Low + random.Draw(lengths_.High - lengths_.Low + 1);
 }
 
 // The template becomes the password: each position is read once, first position first, and
@@ -62,11 +66,8 @@ void Composer::FillSlots(std::string& slots, RandomSource& random) const
         while (end < positions.size() && positions[end] == marker) {
             ++end;
         }
-        const std::string_view pool = marker == LetterSlot   ? letterPool_
-                                      : marker == DigitSlot  ? DigitPool
-                                      : marker == SymbolSlot ? symbolPool_
-                                                             : std::string_view(combinedPool_);
-        random.FillFromPool(positions.subspan(start, end - start), pool);
+        random.FillFromPool(positions.subspan(start, end - start),
+                            PoolFor(marker, letterPool_, symbolPool_, combinedPool_));
         start = end;
     }
 }
@@ -79,7 +80,7 @@ bool Composer::ComposeInto(std::string& password, RandomSource& random) const
         password.clear();
         return false;
     }
-    if (requiredMarkers_.empty()) {
+    if (reservations_.Count == 0) {
         // Every position is free: the password is one run over the combined pool.
         password.resize(length);
         random.FillFromPool(password, combinedPool_);
@@ -87,11 +88,42 @@ bool Composer::ComposeInto(std::string& password, RandomSource& random) const
     }
     SlotTemplate& slots = password;
     slots.assign(length, FreeSlot);
-    for (const char marker : requiredMarkers_) {
-        ReserveSlot(slots, marker, random);
+    for (const Reservation& reservation : reservations_) {
+        ReserveSlot(slots, reservation.Marker, random);
     }
     FillSlots(slots, random);
     return true;
+}
+
+LengthRange CompositionLengths(const GenerationSettings& settings)
+{
+    if (settings.LengthMode != LengthKind::Variable) {
+        const auto length = static_cast<std::uint32_t>(ClampLength(settings.FixedLength));
+        return {length, length};
+    }
+    const std::int32_t start = ClampLength(settings.RangeStart);
+    const std::int32_t end = ClampLength(settings.RangeEnd);
+    return {static_cast<std::uint32_t>(std::min(start, end)), static_cast<std::uint32_t>(std::max(start, end))};
+}
+
+Reservations RequiredKinds(const GenerationSettings& settings, std::string_view letterPool,
+                           std::string_view symbolPool)
+{
+    Reservations kinds;
+    const auto add = [&](char marker) {
+        kinds.Items[kinds.Count++] = {marker, PoolFor(marker, letterPool, symbolPool, {})};
+    };
+    // Letter, then digit, then symbol; a need whose kind is off or has nothing to draw is not in force.
+    if (settings.NeedLetter && settings.UseLetters && !letterPool.empty()) {
+        add(LetterSlot);
+    }
+    if (settings.NeedDigit && settings.UseDigits) {
+        add(DigitSlot);
+    }
+    if (settings.NeedSymbol && settings.UseSymbols && !symbolPool.empty()) {
+        add(SymbolSlot);
+    }
+    return kinds;
 }
 
 ComposeResult ComposePassword(const GenerationSettings& settings, std::string_view letterPool,

@@ -4,6 +4,8 @@
 #include "GenerationSettings.h"
 #include "RandomSource.h"
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -17,6 +19,31 @@ inline constexpr std::nullopt_t NoCharacters = std::nullopt;
 
 ComposeResult ComposePassword(const GenerationSettings& settings, std::string_view letterPool,
                               std::string_view symbolPool, RandomSource& random);
+
+// The lengths a composition of settings can have, from Low to High, each equally likely; in Fixed
+// mode Low and High are the one length.
+struct LengthRange {
+    std::uint32_t Low;
+    std::uint32_t High;
+};
+LengthRange CompositionLengths(const GenerationSettings& settings);
+
+// One reservation of a composition: the marker of a required kind in force and its kind's pool.
+struct Reservation {
+    char Marker;
+    std::string_view Pool;
+};
+// The reservations a composition makes, in the order it makes them: letter, digit, symbol, each
+// only while in force.
+struct Reservations {
+    std::array<Reservation, 3> Items{};
+    std::size_t Count = 0;
+
+    const Reservation* begin() const { return Items.data(); }
+    const Reservation* end() const { return Items.data() + Count; }
+};
+Reservations RequiredKinds(const GenerationSettings& settings, std::string_view letterPool,
+                           std::string_view symbolPool);
 
 // The same composition for callers that make many passwords from one record: what depends on
 // the record and the pools alone (the combined pool, the required kinds in force) is worked out
@@ -33,11 +60,12 @@ private:
     std::uint32_t ChooseLength(RandomSource& random) const;
     void FillSlots(std::string& slots, RandomSource& random) const;
 
-    GenerationSettings settings_;
+    bool variableLength_;
     std::string_view letterPool_;
     std::string_view symbolPool_;
     std::string combinedPool_;
-    std::string requiredMarkers_; // the reservations to make, in their order
+    LengthRange lengths_;
+    Reservations reservations_; // the reservations to make, in their order
 };
 
 } // namespace pellox

@@ -10,6 +10,7 @@
 #include "NValEdit.h"
 #include "Pools.h"
 #include "SettingsStore.h"
+#include "StrengthTip.h"
 #include "UpDown.h"
 
 #include <QApplication>
@@ -297,6 +298,8 @@ void TfrmMain::RebuildSymbolPool()
 void TfrmMain::cmdMakeClick()
 {
     txtPassword->clear();
+    // The figures belong to the password on show, so they go with it.
+    ShowStrength(txtPassword, std::nullopt);
     GenerationSettings settings;
     settings.LengthMode = optNum1->isChecked() ? LengthKind::Fixed : LengthKind::Variable;
     settings.FixedLength = WholeLength(numFix);
@@ -327,6 +330,7 @@ void TfrmMain::cmdMakeClick()
         return;
     }
     txtPassword->setText(QString::fromStdString(*password));
+    ShowStrength(txtPassword, MeasureEntropy(settings, LetterPool, SymbolPool));
     try {
         PutPasswordOnClipboard(*password);
     } catch (const ClipboardError& error) {

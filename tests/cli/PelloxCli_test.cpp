@@ -240,6 +240,78 @@ TEST(PelloxCli, AnOutputThatCannotBeWrittenIsStatusOne)
     }
 }
 
+struct EntropyCase {
+    const char* name;
+    std::vector<std::string> args;
+    std::string line;
+};
+
+void PrintTo(const EntropyCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class PelloxCliEntropy : public testing::TestWithParam<EntropyCase> {};
+
+// One line, the entropy and the min-entropy with two decimals, and no password.
+TEST_P(PelloxCliEntropy, PrintsTheTwoFiguresOfTheChoices)
+{
+    const EntropyCase& c = GetParam();
+    std::vector<std::string> args{"--entropy"};
+    args.insert(args.end(), c.args.begin(), c.args.end());
+    const CliRun run = RunCli(args);
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(run.out, c.line + "\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Figures, PelloxCliEntropy,
+    testing::Values(
+        // 8 * log2 62 = 47.634 for both.
+        EntropyCase{"DefaultRecord", {}, "47.63 47.63"},
+        // One position, two kinds: always a digit, log2 10 = 3.322.
+        EntropyCase{"DigitTakesTheOnlyPosition", {"--length", "1", "--need-letter", "--need-digit"}, "3.32 3.32"},
+        // The symbol on either of two positions beside a letter or a digit: 2 + log2 33 plus the mean
+        // of log2 52 and log2 10, and 2 + log2 33 + log2 10 for the likeliest.
+        EntropyCase{"TwoPositionsThreeKinds",
+                    {"--length", "2", "--symbols", "--need-letter", "--need-digit", "--need-symbol"},
+                    "11.56 10.37"},
+        // Lengths 0 and 1 equally likely: 1 + log2 62 / 2, and the empty text has half the chance.
+        EntropyCase{"ReversedRangeFromZero", {"--range", "1", "0"}, "3.98 1.00"},
+        EntropyCase{"OnlyTheBlank",
+                    {"--letters", "none", "--no-digits", "--symbols", "--symbol-mask",
+                     "000000000000000000000000000000001", "--length", "30"},
+                    "0.00 0.00"},
+        EntropyCase{"LengthZero", {"--length", "0", "--need-letter"}, "0.00 0.00"}),
+    [](const testing::TestParamInfo<EntropyCase>& info) { return info.param.name; });
+
+TEST(PelloxCli, EntropyOfAReversedRangeIsThatOfTheOrderedOne)
+{
+    const CliRun ordered = RunCli({"--entropy", "--range", "5", "12", "--need-digit"});
+    const CliRun reversed = RunCli({"--entropy", "--range", "12", "5", "--need-digit"});
+    EXPECT_EQ(ordered.status, 0);
+    EXPECT_EQ(Lines(ordered.out).size(), 1u);
+    EXPECT_EQ(reversed.out, ordered.out);
+}
+
+TEST(PelloxCli, EntropyWithNoCharacterAvailableIsStatusOne)
+{
+    const CliRun run = RunCli({"--entropy", "--letters", "none", "--no-digits"});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.out, "");
+    EXPECT_THAT(run.err, StartsWith("pellox-cli: no character is available"));
+    EXPECT_EQ(Lines(run.err).size(), 1u);
+}
+
+TEST(PelloxCli, EntropyTakesNoCount)
+{
+    const CliRun run = RunCli({"--entropy", "--count", "3"});
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.out, "");
+    EXPECT_THAT(run.err, HasSubstr("--count"));
+}
+
 struct BadCase {
     const char* name;
     std::vector<std::string> args;
@@ -293,7 +365,8 @@ TEST(PelloxCli, HelpPrintsTheUsage)
     EXPECT_EQ(run.err, "");
     EXPECT_THAT(run.out, StartsWith("Usage: pellox-cli"));
     for (const char* option : {"--length N", "--range A B", "--letters", "--no-digits", "--no-symbols",
-                               "--symbol-mask", "--need-letter", "--need-digit", "--need-symbol", "--count N"}) {
+                               "--symbol-mask", "--need-letter", "--need-digit", "--need-symbol", "--count N",
+                               "--entropy"}) {
         EXPECT_THAT(run.out, HasSubstr(option));
     }
     // The limits that the options check and the composition keeps, and the default record.
@@ -302,6 +375,8 @@ TEST(PelloxCli, HelpPrintsTheUsage)
     EXPECT_THAT(run.out, HasSubstr("or none (default both)\n"));
     EXPECT_THAT(run.out, HasSubstr("digits may appear (default on)\n"));
     EXPECT_THAT(run.out, HasSubstr("symbols may appear (default off)\n"));
+    EXPECT_THAT(run.out, HasSubstr("min-entropy\n"));
+    EXPECT_THAT(run.out, HasSubstr("(-log2 of the chance of the likeliest password"));
 }
 
 } // namespace

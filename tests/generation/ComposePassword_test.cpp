@@ -1,6 +1,7 @@
 #include "ComposePassword.h"
 
 #include "ChiSquare.h"
+#include "LengthSettings.h"
 #include "Pools.h"
 #include "ScriptedRandomSource.h"
 #include "SystemRandomSource.h"
@@ -19,7 +20,9 @@ namespace pellox {
 namespace {
 
 using test::ExploringRandomSource;
+using test::Fixed;
 using test::ScriptedRandomSource;
+using test::Variable;
 using testing::ElementsAre;
 using testing::ElementsAreArray;
 
@@ -27,22 +30,6 @@ ComposeResult Compose(const GenerationSettings& settings, RandomSource& random)
 {
     return ComposePassword(settings, BuildLetterPool(settings.LetterCase), BuildSymbolPool(settings.SymbolMask),
                            random);
-}
-
-GenerationSettings Fixed(std::int32_t length)
-{
-    GenerationSettings settings;
-    settings.FixedLength = length;
-    return settings;
-}
-
-GenerationSettings Variable(std::int32_t start, std::int32_t end)
-{
-    GenerationSettings settings;
-    settings.LengthMode = LengthKind::Variable;
-    settings.RangeStart = start;
-    settings.RangeEnd = end;
-    return settings;
 }
 
 std::vector<std::string> Calls(std::initializer_list<std::string> head, std::size_t repeats, const std::string& bound)

@@ -68,6 +68,17 @@ public:
         return path_[depth_++].first;
     }
 
+    // The probability of this run's answers to the walked draws, each answer of a draw with
+    // bound n having 1/n; read it before NextRun.
+    long double RunProbability() const
+    {
+        long double probability = 1;
+        for (std::size_t draw = 0; draw < depth_; ++draw) {
+            probability /= path_[draw].second;
+        }
+        return probability;
+    }
+
     // Moves to the next answer sequence; false when every sequence has been walked.
     bool NextRun()
     {

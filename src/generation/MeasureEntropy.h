@@ -1,0 +1,21 @@
+#pragma once
+// The exact entropy and min-entropy, in bits, of the passwords one record composes; draws nothing.
+
+#include "GenerationSettings.h"
+
+#include <optional>
+#include <string_view>
+
+namespace pellox {
+
+struct EntropyBits {
+    double Entropy = 0;    // the Shannon entropy of the composed text (lengths differ: texts differ)
+    double MinEntropy = 0; // -log2 of the probability of the likeliest password
+};
+
+// The figures of ComposePassword with the same record and pools; no value where it would give
+// NoCharacters. The pools are as Pools.h builds them: no character twice, none in two kinds.
+std::optional<EntropyBits> MeasureEntropy(const GenerationSettings& settings, std::string_view letterPool,
+                                          std::string_view symbolPool);
+
+} // namespace pellox
