@@ -5,7 +5,7 @@
 
 #include "GenerationSettings.h"
 #include "SettingsBackend.h"
-#include "StoredChoices.h"
+#include "SettingsStore.h"
 #include "SystemRandomSource.h"
 
 #include <QWidget>
