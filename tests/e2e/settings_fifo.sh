@@ -10,9 +10,7 @@ StartDisplay
 StartPellox
 FindWindow
 
-Generate
-ExpectLength 8
-[[ $PASSWORD =~ ^[A-Za-z0-9]+$ ]] || Fail "password «$PASSWORD» is not letters and digits only"
+GenerateFirstRunPassword
 
 BOX=""
 # A dialog captioned Pellox beside the main window.
@@ -42,8 +40,7 @@ BoxGone() { ! xwininfo -id "$BOX" 2>/dev/null | grep -q 'IsViewable'; }
 WaitFor 5 "the error box to go" BoxGone
 OneVisibleWindow || Fail "the Pellox window did not stay open after the failed save"
 kill -0 "$PELLOX_PID" 2>/dev/null || Fail "pellox ended after the failed save"
-Generate
-ExpectLength 8
+GenerateFirstRunPassword
 
 [ -p "$E2E_WORK/config/Harvane.ini" ] || Fail "the FIFO is no longer at the settings path"
 left=$(ls -A "$E2E_WORK/config")
