@@ -9,13 +9,15 @@
 
 namespace pellox {
 
-// The message is the one shown to the user, without the final full stop.
+// The message is the one shown to the user, without the final full stop. The file store adds
+// a second line with the file's path and the system's reason.
 class RegistryError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };
 
 // The messages, with the value or section name filled in.
+
 // A value that is neither REG_SZ nor REG_EXPAND_SZ and has data.
 inline std::string DataTypeMessage(const std::string& valueName)
 {

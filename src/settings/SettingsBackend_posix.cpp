@@ -15,7 +15,6 @@
 #include <cerrno>
 #include <filesystem>
 #include <sys/stat.h>
-#include <unistd.h>
 #include <vector>
 
 namespace pellox {
@@ -124,12 +123,9 @@ private:
         // Read again under the lock: what another copy or program wrote since the load stays.
         // A file that cannot be read is not replaced, or its content would be lost.
         RegularFile file = ReadRegularFile(target);
-        // A file its owner made read-only stays as it is, as does one this user may not write.
+        // A file its owner made read-only (chmod a-w) stays as it is.
         if (file.Mode && (*file.Mode & S_IWUSR) == 0) {
             throw FileFailure{target, SystemReason(EACCES)};
-        }
-        if (file.Mode && access(target.c_str(), W_OK) != 0) {
-            throw FileFailure{target, SystemReason(errno)};
         }
         IniDocument document(std::move(file.Content));
         for (const PendingWrite& write : writes) {
