@@ -13,7 +13,6 @@ namespace pellox {
 namespace {
 
 const char* const NotRegular = "not a regular file";
-static_assert(SettingsFileCap == 1024 * 1024, "the reason names the cap");
 
 class Descriptor {
 public:

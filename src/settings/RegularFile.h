@@ -13,6 +13,7 @@ namespace pellox {
 // read, so that a stray huge file cannot fill the memory or freeze the window.
 inline constexpr std::size_t SettingsFileCap = std::size_t{1} << 20;
 inline constexpr const char* TooLargeReason = "larger than 1 MiB";
+static_assert(SettingsFileCap == 1024 * 1024, "the reason names the cap");
 
 struct RegularFile {
     std::string Content;
