@@ -1,5 +1,7 @@
 #include "FileLock.h"
 
+#include "FileFailure.h"
+
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/file.h>
@@ -12,15 +14,20 @@ namespace pellox {
 FileLock::FileLock(const std::string& lockPath, std::chrono::milliseconds wait)
     : fd_(open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR))
 {
+    if (fd_ < 0) {
+        throw FileFailure{lockPath, SystemReason(errno)};
+    }
     constexpr auto retry = std::chrono::milliseconds(5);
     const auto deadline = std::chrono::steady_clock::now() + wait;
-    while (fd_ >= 0) {
-        if (flock(fd_, LOCK_EX | LOCK_NB) == 0) {
-            locked_ = true;
-            break;
+    while (flock(fd_, LOCK_EX | LOCK_NB) != 0) {
+        const int error = errno;
+        if (error == EINTR) {
+            continue;
         }
-        if ((errno != EWOULDBLOCK && errno != EINTR) || std::chrono::steady_clock::now() > deadline) {
-            break;
+        if (error != EWOULDBLOCK || std::chrono::steady_clock::now() > deadline) {
+            close(fd_);
+            throw FileFailure{lockPath, error == EWOULDBLOCK ? "locked by another program"
+                                                             : SystemReason(error)};
         }
         std::this_thread::sleep_for(retry);
     }
@@ -28,9 +35,7 @@ FileLock::FileLock(const std::string& lockPath, std::chrono::milliseconds wait)
 
 FileLock::~FileLock()
 {
-    if (fd_ >= 0) {
-        close(fd_); // releases the lock
-    }
+    close(fd_); // releases the lock
 }
 
 } // namespace pellox

@@ -1,8 +1,7 @@
 #pragma once
 // The exclusive lock of one settings file among the copies of the program, held for the
 // object's lifetime. A kernel lock (flock) on a lock file that stays in place: it ends with
-// its process, so a copy that dies holding it never blocks the others. (A QLockFile left
-// empty by a copy killed while taking it blocks every later save until it ages out.)
+// its process, so a copy that dies holding it never blocks the others.
 
 #include <chrono>
 #include <string>
@@ -11,17 +10,15 @@ namespace pellox {
 
 class FileLock {
 public:
-    // Waits at most `wait` for the lock; Locked() says whether it was got.
+    // Waits at most `wait` for the lock; throws FileFailure when it is not got, with the
+    // reason «locked by another program» when another holder kept it all that time.
     FileLock(const std::string& lockPath, std::chrono::milliseconds wait);
     FileLock(const FileLock&) = delete;
     FileLock& operator=(const FileLock&) = delete;
     ~FileLock();
 
-    bool Locked() const { return locked_; }
-
 private:
     int fd_;
-    bool locked_ = false;
 };
 
 } // namespace pellox

@@ -15,11 +15,31 @@ std::string_view Trim(std::string_view text)
     return text.substr(first, last - first + 1);
 }
 
+char AsciiLower(char c)
+{
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+// A name as the file spells it against a name of the program; other bytes than ASCII
+// letters must be equal.
+bool NamesMatch(std::string_view inFile, std::string_view wanted)
+{
+    if (inFile.size() != wanted.size()) {
+        return false;
+    }
+    for (std::size_t i = 0; i < inFile.size(); ++i) {
+        if (AsciiLower(inFile[i]) != AsciiLower(wanted[i])) {
+            return false;
+        }
+    }
+    return true;
+}
+
 std::optional<std::string_view> HeaderName(std::string_view line)
 {
     const std::string_view trimmed = Trim(line);
     if (trimmed.size() >= 2 && trimmed.front() == '[' && trimmed.back() == ']') {
-        return trimmed.substr(1, trimmed.size() - 2);
+        return Trim(trimmed.substr(1, trimmed.size() - 2));
     }
     return std::nullopt;
 }
@@ -37,7 +57,7 @@ std::optional<std::string_view> ValueName(std::string_view line)
     if (equals == std::string_view::npos || HeaderName(line) || IsComment(line)) {
         return std::nullopt;
     }
-    return line.substr(0, equals);
+    return Trim(line.substr(0, equals));
 }
 
 std::string HeaderLine(std::string_view section)
@@ -60,19 +80,30 @@ std::string ValueLine(std::string_view name, std::string_view text)
 
 } // namespace
 
-IniDocument::IniDocument(std::string_view content)
+IniDocument::IniDocument(std::string content) : content_(std::move(content))
 {
-    while (!content.empty()) {
-        const auto end = content.find('\n');
-        lines_.emplace_back(content.substr(0, end));
-        content = end == std::string_view::npos ? std::string_view{} : content.substr(end + 1);
+    // Every line ends with a line feed from here on, also the last one.
+    if (!content_.empty() && content_.back() != '\n') {
+        content_ += '\n';
     }
 }
 
-std::string_view IniDocument::Logical(std::size_t line) const
+template <typename Visit>
+void IniDocument::ForEachLine(Visit visit) const
 {
-    std::string_view text = lines_[line];
-    if (line == 0 && text.starts_with(ByteOrderMark)) {
+    for (std::size_t start = 0; start < content_.size();) {
+        const std::size_t end = content_.find('\n', start);
+        if (visit(Line{start, end})) {
+            return;
+        }
+        start = end + 1;
+    }
+}
+
+std::string_view IniDocument::Logical(Line line) const
+{
+    std::string_view text(content_.data() + line.Start, line.End - line.Start);
+    if (line.Start == 0 && text.starts_with(ByteOrderMark)) {
         text.remove_prefix(ByteOrderMark.size());
     }
     if (text.ends_with('\r')) {
@@ -81,19 +112,22 @@ std::string_view IniDocument::Logical(std::size_t line) const
     return text;
 }
 
-std::optional<std::size_t> IniDocument::FindValueLine(std::string_view section,
-                                                      std::string_view name) const
+std::optional<IniDocument::Line> IniDocument::FindValueLine(std::string_view section,
+                                                            std::string_view name) const
 {
-    std::optional<std::string_view> current;
-    for (std::size_t i = 0; i < lines_.size(); ++i) {
-        const std::string_view line = Logical(i);
-        if (const auto header = HeaderName(line)) {
-            current = header;
-        } else if (current == section && ValueName(line) == name) {
-            return i;
+    bool inSection = false;
+    std::optional<Line> found;
+    ForEachLine([&](Line line) {
+        const std::string_view text = Logical(line);
+        if (const auto header = HeaderName(text)) {
+            inSection = NamesMatch(*header, section);
+        } else if (const auto valueName = ValueName(text); inSection && valueName &&
+                                                           NamesMatch(*valueName, name)) {
+            found = line;
         }
-    }
-    return std::nullopt;
+        return found.has_value();
+    });
+    return found;
 }
 
 std::optional<std::string> IniDocument::Value(std::string_view section, std::string_view name) const
@@ -119,58 +153,60 @@ bool IniDocument::CanHoldSection(std::string_view section)
            HeaderName(HeaderLine(section)) == section;
 }
 
-std::string IniDocument::WithLineEnd(std::string content, std::size_t likeLine) const
+std::string IniDocument::WithLineEnd(std::string text, std::optional<Line> likeLine) const
 {
-    if (likeLine < lines_.size() && lines_[likeLine].ends_with('\r')) {
-        content += '\r';
+    if (likeLine && likeLine->End > likeLine->Start && content_[likeLine->End - 1] == '\r') {
+        text += '\r';
     }
-    return content;
+    text += '\n';
+    return text;
 }
 
 void IniDocument::SetValue(std::string_view section, std::string_view name, std::string_view text)
 {
     if (const auto line = FindValueLine(section, name)) {
-        lines_[*line] = WithLineEnd(ValueLine(name, text), *line);
+        // Only the text after "=" changes; the name keeps the file's spelling and blanks.
+        const std::string_view logical = Logical(*line);
+        const std::size_t logicalStart = static_cast<std::size_t>(logical.data() - content_.data());
+        const std::size_t textStart = logicalStart + logical.find('=') + 1;
+        content_.replace(textStart, logicalStart + logical.size() - textStart, text);
         return;
     }
 
     // After the last value of the section's first block, or right after its header.
-    std::optional<std::size_t> insertAfter;
-    for (std::size_t i = 0; i < lines_.size(); ++i) {
-        const std::string_view line = Logical(i);
-        if (const auto header = HeaderName(line)) {
+    std::optional<Line> insertAfter;
+    ForEachLine([&](Line line) {
+        const std::string_view logical = Logical(line);
+        if (const auto header = HeaderName(logical)) {
             if (insertAfter) {
-                break;
+                return true;
             }
-            if (*header == section) {
-                insertAfter = i;
+            if (NamesMatch(*header, section)) {
+                insertAfter = line;
             }
-        } else if (insertAfter && ValueName(line)) {
-            insertAfter = i;
+        } else if (insertAfter && ValueName(logical)) {
+            insertAfter = line;
         }
-    }
+        return false;
+    });
     if (insertAfter) {
-        lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(*insertAfter + 1),
-                      WithLineEnd(ValueLine(name, text), *insertAfter));
+        content_.insert(insertAfter->End + 1, WithLineEnd(ValueLine(name, text), insertAfter));
         return;
     }
 
-    const std::size_t styleLine = 0; // new sections follow the first line's line end
-    if (!lines_.empty() && !Trim(Logical(lines_.size() - 1)).empty()) {
-        lines_.push_back(WithLineEnd({}, styleLine));
+    // New sections follow the first line's line end.
+    std::optional<Line> styleLine;
+    std::optional<Line> lastLine;
+    ForEachLine([&](Line line) {
+        styleLine = styleLine.value_or(line);
+        lastLine = line;
+        return false;
+    });
+    if (lastLine && !Trim(Logical(*lastLine)).empty()) {
+        content_ += WithLineEnd({}, styleLine);
     }
-    lines_.push_back(WithLineEnd(HeaderLine(section), styleLine));
-    lines_.push_back(WithLineEnd(ValueLine(name, text), styleLine));
-}
-
-std::string IniDocument::Text() const
-{
-    std::string text;
-    for (const std::string& line : lines_) {
-        text += line;
-        text += '\n';
-    }
-    return text;
+    content_ += WithLineEnd(HeaderLine(section), styleLine);
+    content_ += WithLineEnd(ValueLine(name, text), styleLine);
 }
 
 } // namespace pellox

@@ -1,5 +1,7 @@
 #include "ReplaceFile.h"
 
+#include "FileFailure.h"
+
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -15,6 +17,9 @@ bool WriteAll(int fd, const std::string& text)
         const ssize_t written = write(fd, text.data() + done, text.size() - done);
         if (written < 0 && errno == EINTR) {
             continue;
+        }
+        if (written == 0) {
+            errno = ENOSPC;
         }
         if (written <= 0) {
             return false;
@@ -37,34 +42,33 @@ void SyncDirectoryOf(const std::string& path)
 
 } // namespace
 
-bool ReplaceFile(const std::string& path, const std::string& text)
+void ReplaceFile(const std::string& path, const std::string& text, mode_t mode)
 {
-    mode_t mode = S_IRUSR | S_IWUSR;
-    struct stat existing {};
-    if (stat(path.c_str(), &existing) == 0) {
-        if (!S_ISREG(existing.st_mode)) {
-            return false;
-        }
-        mode = existing.st_mode & 07777;
-    }
     // The side file has a fixed name: only the lock holder writes it, and one left by a save
     // that died is removed here. A fresh file, never a link someone put in its place.
     const std::string sidePath = path + ".saving";
     unlink(sidePath.c_str());
     const int fd = open(sidePath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
     if (fd < 0) {
-        return false;
+        throw FileFailure{sidePath, SystemReason(errno)};
     }
-    bool ok = fchmod(fd, mode) == 0 && WriteAll(fd, text) && fsync(fd) == 0;
-    ok = close(fd) == 0 && ok;
-    ok = ok && rename(sidePath.c_str(), path.c_str()) == 0;
-    if (!ok) {
+    // The first failure's reason is the one reported.
+    int error = 0;
+    if (fchmod(fd, mode) != 0 || !WriteAll(fd, text) || fsync(fd) != 0) {
+        error = errno;
+    }
+    if (close(fd) != 0 && error == 0) {
+        error = errno;
+    }
+    if (error == 0 && rename(sidePath.c_str(), path.c_str()) != 0) {
+        error = errno;
+    }
+    if (error != 0) {
         unlink(sidePath.c_str());
-        return false;
+        throw FileFailure{path, SystemReason(error)};
     }
     // The file is whole already; this makes the rename itself survive a power cut.
     SyncDirectoryOf(path);
-    return true;
 }
 
 } // namespace pellox

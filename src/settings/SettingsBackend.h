@@ -9,11 +9,35 @@
 
 namespace pellox {
 
-// The message is the one shown to the user, without the final full stop.
+// The message is the one shown to the user, without the final full stop. The file store adds
+// a second line with the file's path and the system's reason.
 class RegistryError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };
+
+// The messages, with the value or section name filled in.
+
+// A value that is neither REG_SZ nor REG_EXPAND_SZ and has data.
+inline std::string DataTypeMessage(const std::string& valueName)
+{
+    return "'" + valueName + "' のデータ型が不正です";
+}
+// A value that was reported but could not be delivered.
+inline std::string ReadFailedMessage(const std::string& valueName)
+{
+    return "'" + valueName + "' の取得に失敗しました";
+}
+// The section could not be created (or, for the file, the file could not be written).
+inline std::string CreateKeyFailedMessage(const std::string& section)
+{
+    return "キー " + section + " の作成に失敗しました";
+}
+// A value could not be set.
+inline std::string SetValueFailedMessage(const std::string& valueName)
+{
+    return "'" + valueName + "' の設定に失敗しました";
+}
 
 class SettingsBackend {
 public:

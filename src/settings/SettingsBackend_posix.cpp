@@ -1,43 +1,59 @@
 // The settings key as a per-user INI file (SettingsFilePath). A load reads the file once and
 // never creates it; a save collects its writes and commits them at Close, under a lock file,
 // by replacing the whole file atomically, so the old file stays whole until the new one is.
-// Why these are not QSaveFile and QLockFile: see ReplaceFile.h and FileLock.h.
+// A file failure's message gets a second line with the path and the reason, so that a user
+// whose saves keep failing knows what to mend.
 
+#include "FileBackend.h"
+#include "FileFailure.h"
 #include "FileLock.h"
 #include "IniDocument.h"
-#include "RegistryMessages.h"
-#include "SettingsBackend.h"
+#include "RegularFile.h"
 #include "ReplaceFile.h"
 #include "SettingsFileLocation.h"
 
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
-
-#include <chrono>
+#include <cerrno>
+#include <filesystem>
+#include <sys/stat.h>
 #include <vector>
 
 namespace pellox {
 namespace {
 
-// Far longer than any other copy's save holds the lock.
-constexpr auto LockWait = std::chrono::seconds(10);
+namespace fs = std::filesystem;
 
-// The content, empty for a missing file, nothing for a file that exists but cannot be read.
-std::optional<std::string> ReadWholeFile(const QString& path)
+// A link (a dotfile manager's, a shared file) is followed to the file it names, also when that
+// does not exist yet, so that a save changes the target and keeps the link.
+std::string FollowLinks(std::string path)
 {
-    if (!QFileInfo::exists(path)) {
-        return std::string();
+    // As many links as the system itself follows in one path.
+    for (int hops = 0; hops < 40; ++hops) {
+        std::error_code error;
+        const fs::file_status status = fs::symlink_status(path, error);
+        if (error || !fs::is_symlink(status)) {
+            return path;
+        }
+        const fs::path target = fs::read_symlink(path, error);
+        if (error) {
+            throw FileFailure{path, error.message()};
+        }
+        path = target.is_absolute() ? target.string() : (fs::path(path).parent_path() / target).string();
     }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        return std::nullopt;
+    throw FileFailure{path, SystemReason(ELOOP)};
+}
+
+// The content when there is a readable regular file, empty when there is none; a file that
+// cannot be read loads as empty, so every value takes its default.
+std::string LoadedContent(const std::optional<std::string>& path)
+{
+    if (!path) {
+        return {};
     }
-    const QByteArray content = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        return std::nullopt;
+    try {
+        return ReadRegularFile(*path).Content;
+    } catch (const FileFailure&) {
+        return {};
     }
-    return std::string(content.constData(), static_cast<std::size_t>(content.size()));
 }
 
 struct PendingWrite {
@@ -48,12 +64,13 @@ struct PendingWrite {
 
 class FileBackend final : public SettingsBackend {
 public:
+    explicit FileBackend(std::chrono::milliseconds lockWait) : lockWait_(lockWait) {}
+
     void Open(const std::string& keyPath) override
     {
         pending_.clear();
-        const auto path = SettingsFilePath(keyPath);
-        path_ = path ? QString::fromStdString(*path) : QString();
-        document_ = IniDocument(path_.isEmpty() ? std::string() : ReadWholeFile(path_).value_or(""));
+        path_ = SettingsFilePath(keyPath);
+        document_ = IniDocument(LoadedContent(path_));
     }
 
     std::optional<std::string> Read(const std::string& section, const std::string& name) override
@@ -76,50 +93,67 @@ public:
     {
         std::vector<PendingWrite> writes;
         writes.swap(pending_);
-        if (!writes.empty() && !Commit(writes)) {
-            throw RegistryError(CreateKeyFailedMessage(writes.front().Section));
+        if (writes.empty()) {
+            return;
+        }
+        const std::string message = CreateKeyFailedMessage(writes.front().Section);
+        if (!path_) {
+            throw RegistryError(message);
+        }
+        try {
+            Commit(*path_, writes);
+        } catch (const FileFailure& failure) {
+            throw RegistryError(message + "\n" + failure.Path + ": " + failure.Reason);
         }
     }
 
 private:
-    bool Commit(const std::vector<PendingWrite>& writes) const
+    void Commit(const std::string& path, const std::vector<PendingWrite>& writes) const
     {
-        if (path_.isEmpty() || !QDir().mkpath(QFileInfo(path_).absolutePath())) {
-            return false;
+        const fs::path folder = fs::path(path).parent_path();
+        std::error_code error;
+        fs::create_directories(folder, error);
+        if (error) {
+            throw FileFailure{folder.string(), error.message()};
         }
-        // A link (a shared dotfile) is followed, so that the link stays and its target changes.
-        const QFileInfo info(path_);
-        const QString target = info.isSymLink() ? info.canonicalFilePath() : path_;
-        if (target.isEmpty()) {
-            return false;
-        }
-        const FileLock lock(target.toStdString() + ".lock", LockWait);
-        if (!lock.Locked()) {
-            return false;
-        }
+        const std::string target = FollowLinks(path);
+        // Before the lock file is made beside it: nothing is put next to a device or a FIFO.
+        CheckRegularFile(target);
+        const FileLock lock(target + ".lock", lockWait_);
         // Read again under the lock: what another copy or program wrote since the load stays.
         // A file that cannot be read is not replaced, or its content would be lost.
-        const auto content = ReadWholeFile(target);
-        if (!content) {
-            return false;
+        RegularFile file = ReadRegularFile(target);
+        // A file its owner made read-only (chmod a-w) stays as it is.
+        if (file.Mode && (*file.Mode & S_IWUSR) == 0) {
+            throw FileFailure{target, SystemReason(EACCES)};
         }
-        IniDocument document(*content);
+        IniDocument document(std::move(file.Content));
         for (const PendingWrite& write : writes) {
             document.SetValue(write.Section, write.Name, write.Text);
         }
-        return ReplaceFile(target.toStdString(), document.Text());
+        // A file that the next load would refuse to read would lose the choices just saved.
+        if (document.Text().size() > SettingsFileCap) {
+            throw FileFailure{target, TooLargeReason};
+        }
+        ReplaceFile(target, document.Text(), file.Mode.value_or(S_IRUSR | S_IWUSR));
     }
 
-    QString path_;
+    std::chrono::milliseconds lockWait_;
+    std::optional<std::string> path_;
     IniDocument document_;
     std::vector<PendingWrite> pending_;
 };
 
 } // namespace
 
+std::unique_ptr<SettingsBackend> MakeFileBackend(std::chrono::milliseconds lockWait)
+{
+    return std::make_unique<FileBackend>(lockWait);
+}
+
 std::unique_ptr<SettingsBackend> MakePlatformBackend()
 {
-    return std::make_unique<FileBackend>();
+    return MakeFileBackend();
 }
 
 } // namespace pellox

@@ -1,41 +1,94 @@
 #include "SettingsStore.h"
 
-#include "SettingsTable.h"
 #include "ValueAccess.h"
+
+#include <array>
+#include <cmath>
+#include <limits>
+#include <string_view>
+#include <variant>
 
 namespace pellox {
 namespace {
 
-// Character i is "1" exactly when character i of the text is "1"; a shorter text is filled
-// with "0", characters past the last symbol are dropped.
-std::string SymbolMaskText(const std::string& text)
+enum class SettingEncoding {
+    Integer,    // decimal text of a 32-bit signed integer
+    Boolean,    // "1" or "0"
+    SymbolMask, // 33 characters "1" or "0"
+};
+
+using SettingField = std::variant<std::int32_t StoredChoices::*, bool StoredChoices::*,
+                                  std::string StoredChoices::*>;
+
+// A value's default when read is its member in a fresh record.
+struct SettingEntry {
+    SettingId Id;
+    std::string_view Name;
+    SettingEncoding Encoding;
+    SettingField Field;
+};
+
+// In written order: entry i has the SettingId of value i.
+constexpr std::array<SettingEntry, 12> SettingsTable = {{
+    {SettingId::NumOption, "NumOption", SettingEncoding::Integer, &StoredChoices::NumOption},
+    {SettingId::FixNumber, "FixNumber", SettingEncoding::Integer, &StoredChoices::FixNumber},
+    {SettingId::StNumber, "StNumber", SettingEncoding::Integer, &StoredChoices::StNumber},
+    {SettingId::EdNumber, "EdNumber", SettingEncoding::Integer, &StoredChoices::EdNumber},
+    {SettingId::Alpha, "Alpha", SettingEncoding::Boolean, &StoredChoices::Alpha},
+    {SettingId::Numeric, "Numeric", SettingEncoding::Boolean, &StoredChoices::Numeric},
+    {SettingId::Mark, "Mark", SettingEncoding::Boolean, &StoredChoices::Mark},
+    {SettingId::AlphaNeed, "AlphaNeed", SettingEncoding::Boolean, &StoredChoices::AlphaNeed},
+    {SettingId::NumericNeed, "NumericNeed", SettingEncoding::Boolean, &StoredChoices::NumericNeed},
+    {SettingId::MarkNeed, "MarkNeed", SettingEncoding::Boolean, &StoredChoices::MarkNeed},
+    {SettingId::AlphaCase, "AlphaCase", SettingEncoding::Integer, &StoredChoices::AlphaCase},
+    {SettingId::MarkString, "MarkString", SettingEncoding::SymbolMask, &StoredChoices::MarkString},
+}};
+
+constexpr bool InWrittenOrder()
 {
-    std::string mask(StoredSymbolCount, '0');
-    for (std::size_t i = 0; i < mask.size() && i < text.size(); ++i) {
-        if (text[i] == '1') {
-            mask[i] = '1';
+    for (std::size_t i = 0; i < SettingsTable.size(); ++i) {
+        if (SettingsTable[i].Id != static_cast<SettingId>(i)) {
+            return false;
         }
     }
-    return mask;
+    return true;
+}
+static_assert(InWrittenOrder(), "EntryOf looks an entry up by its SettingId");
+
+// The order of the reads, which is not the order of the writes: the lengths first, so that
+// the window can set its spinners before the mode, the case and the checks.
+constexpr std::array<SettingId, 12> LoadOrder = {
+    SettingId::FixNumber, SettingId::StNumber,    SettingId::EdNumber,  SettingId::NumOption,
+    SettingId::AlphaCase, SettingId::Alpha,       SettingId::Numeric,   SettingId::Mark,
+    SettingId::AlphaNeed, SettingId::NumericNeed, SettingId::MarkNeed,  SettingId::MarkString,
+};
+
+const SettingEntry& EntryOf(SettingId id)
+{
+    return SettingsTable[static_cast<std::size_t>(id)];
 }
 
 void ReadSetting(SettingsBackend& backend, const std::string& section, const SettingEntry& entry,
                  StoredChoices& choices)
 {
+    static const StoredChoices defaults;
     const std::string name(entry.Name);
     switch (entry.Encoding) {
-    case SettingEncoding::Integer:
-        choices.*std::get<std::int32_t StoredChoices::*>(entry.Field) =
-            ReadInteger(backend, section, name, entry.DefaultNumber);
+    case SettingEncoding::Integer: {
+        const auto field = std::get<std::int32_t StoredChoices::*>(entry.Field);
+        choices.*field = ReadInteger(backend, section, name, defaults.*field);
         break;
-    case SettingEncoding::Boolean:
-        choices.*std::get<bool StoredChoices::*>(entry.Field) =
-            ReadBool(backend, section, name, entry.DefaultNumber != 0);
+    }
+    case SettingEncoding::Boolean: {
+        const auto field = std::get<bool StoredChoices::*>(entry.Field);
+        choices.*field = ReadBool(backend, section, name, defaults.*field);
         break;
-    case SettingEncoding::SymbolMask:
-        choices.*std::get<std::string StoredChoices::*>(entry.Field) =
-            SymbolMaskText(ReadString(backend, section, name, std::string(entry.DefaultText)));
+    }
+    case SettingEncoding::SymbolMask: {
+        const auto field = std::get<std::string StoredChoices::*>(entry.Field);
+        choices.*field = SymbolMaskText(ReadString(backend, section, name, defaults.*field));
         break;
+    }
     }
 }
 
@@ -76,6 +129,31 @@ void WithOpenKey(SettingsBackend& backend, const std::string& keyPath, Accesses 
 }
 
 } // namespace
+
+std::string StoredMask(const SymbolSet& symbols)
+{
+    std::string mask;
+    for (int index = 1; index <= SymbolSet::Count; ++index) {
+        mask += symbols[index] ? '1' : '0';
+    }
+    return mask;
+}
+
+std::int32_t StoredLength(long double fieldValue)
+{
+    using Wide = std::int64_t;
+    Wide whole = 0;
+    if (std::isnan(fieldValue)) {
+        whole = 0;
+    } else if (fieldValue >= static_cast<long double>(std::numeric_limits<Wide>::max())) {
+        whole = std::numeric_limits<Wide>::max();
+    } else if (fieldValue <= static_cast<long double>(std::numeric_limits<Wide>::min())) {
+        whole = std::numeric_limits<Wide>::min();
+    } else {
+        whole = static_cast<Wide>(std::trunc(fieldValue));
+    }
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(static_cast<std::uint64_t>(whole)));
+}
 
 StoredChoices LoadChoices(SettingsBackend& backend, const LoadSink& sink,
                           const std::string& keyPath, const std::string& section)

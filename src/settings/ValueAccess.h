@@ -1,13 +1,29 @@
 #pragma once
-// Typed reads and writes of one value of a section, all kept as text; no caching, every call
-// goes to the backend. Missing and unconvertible values read as the caller's default.
+// The rules of the stored texts: integers, Booleans and the symbol mask read from and written
+// to one value of a section. No caching, every call goes to the backend; missing and
+// unconvertible values read as the caller's default.
 
 #include "SettingsBackend.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace pellox {
+
+// Leading blanks (code 32) are skipped. Then either an optional "+" or "-" and decimal digits
+// within the 32-bit signed range, or, with no sign, "$", "x", "X", "0x" or "0X" and at most
+// 32 bits of hexadecimal digits, taken as a signed 32-bit pattern ("$FFFFFFFF" is -1).
+// Nothing may follow the digits. Anything else gives no value.
+std::optional<std::int32_t> TextToInteger(std::string_view text);
+
+// Decimal, "-" when negative, no blanks.
+std::string IntegerToText(std::int32_t value);
+
+// The mask's normal form: character i is "1" exactly when character i of the text is "1";
+// a shorter text is filled with "0", characters past the last symbol are dropped.
+std::string SymbolMaskText(const std::string& text);
 
 // The default when the value is missing or its text is not an integer (TextToInteger).
 std::int32_t ReadInteger(SettingsBackend& backend, const std::string& section,

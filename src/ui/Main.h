@@ -5,8 +5,8 @@
 
 #include "GenerationSettings.h"
 #include "SettingsBackend.h"
-#include "StoredChoices.h"
 #include "RandomSource.h"
+#include "SettingsStore.h"
 
 #include <QWidget>
 

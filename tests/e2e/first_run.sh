@@ -7,9 +7,7 @@ StartDisplay
 StartPellox
 FindWindow
 
-Generate
-ExpectLength 8
-[[ $PASSWORD =~ ^[A-Za-z0-9]+$ ]] || Fail "password «$PASSWORD» is not letters and digits only"
+GenerateFirstRunPassword
 
 Step "clipboard targets"
 targets=$(ReadClipboard TARGETS) || Fail "the clipboard owner does not answer TARGETS"

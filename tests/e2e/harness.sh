@@ -227,6 +227,13 @@ ExpectLength() { # N
     [ "${#PASSWORD}" -eq "$1" ] || Fail "password «$PASSWORD» has ${#PASSWORD} characters, not $1"
 }
 
+# Presses 生成 and expects what the first-run choices give: 8 letters and digits.
+GenerateFirstRunPassword() {
+    Generate
+    ExpectLength 8
+    [[ $PASSWORD =~ ^[A-Za-z0-9]+$ ]] || Fail "password «$PASSWORD» is not letters and digits only"
+}
+
 ExpectCharsFrom() { # POOL DESCRIPTION
     local i c
     for ((i = 0; i < ${#PASSWORD}; i++)); do

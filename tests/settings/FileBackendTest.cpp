@@ -1,32 +1,20 @@
 // The per-user settings file, in a temporary configuration directory of each test.
 
 #include "SampleChoices.h"
+#include "ScratchConfig.h"
 #include "StoredChoicesPrinting.h"
-#include "SettingsBackend.h"
-#include "SettingsStore.h"
 
 #include <gtest/gtest.h>
 
-#include <QDir>
-#include <QFile>
-#include <QTemporaryDir>
-
 #include <chrono>
 #include <csignal>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <functional>
-#include <grp.h>
 #include <random>
 #include <spawn.h>
 #include <sstream>
 #include <string>
 #include <sys/resource.h>
-#include <sys/stat.h>
 #include <sys/wait.h>
 #include <thread>
-#include <unistd.h>
 #include <vector>
 
 extern char** environ;
@@ -52,102 +40,12 @@ std::string TextOfChoices(const StoredChoices& c)
     return out.str();
 }
 
-// The user and group "nobody".
-constexpr unsigned OrdinaryId = 65534;
-
-bool OwnTreeAs(const std::string& root, unsigned id)
-{
-    if (chown(root.c_str(), id, id) != 0) {
-        return false;
-    }
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
-        if (lchown(entry.path().c_str(), id, id) != 0) {
-            return false;
-        }
-    }
-    return true;
-}
-
-class FileBackendTest : public testing::Test {
-protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(temp.isValid());
-        const char* old = std::getenv("XDG_CONFIG_HOME");
-        oldConfigHome = old ? std::optional<std::string>(old) : std::nullopt;
-        configDir = temp.path().toStdString() + "/config";
-        setenv("XDG_CONFIG_HOME", configDir.c_str(), 1);
-        filePath = configDir + "/Harvane.ini";
-    }
-    void TearDown() override
-    {
-        if (oldConfigHome) {
-            setenv("XDG_CONFIG_HOME", oldConfigHome->c_str(), 1);
-        } else {
-            unsetenv("XDG_CONFIG_HOME");
-        }
-    }
-
-    // Permissions bind every user but the superuser. Run as root (as CI does), the body runs in a
-    // child that has given root up for an ordinary user owning the test's files.
-    void AsOrdinaryUser(const std::function<void()>& body) const
-    {
-        if (geteuid() != 0) {
-            body();
-            return;
-        }
-        const pid_t pid = fork();
-        ASSERT_GE(pid, 0);
-        if (pid == 0) {
-            const bool dropped = OwnTreeAs(temp.path().toStdString(), OrdinaryId) &&
-                                 setgroups(0, nullptr) == 0 && setgid(OrdinaryId) == 0 &&
-                                 setuid(OrdinaryId) == 0;
-            if (dropped) {
-                body();
-            }
-            _exit(dropped && !testing::Test::HasFailure() ? 0 : 1);
-        }
-        int status = 0;
-        ASSERT_EQ(waitpid(pid, &status, 0), pid);
-        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the unprivileged run failed";
-    }
-
-    void WriteFile(const std::string& content) const
-    {
-        QDir().mkpath(QString::fromStdString(configDir));
-        std::ofstream(filePath, std::ios::binary) << content;
-    }
-    std::string ReadFile() const
-    {
-        std::ifstream in(filePath, std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(in), {});
-    }
-    bool FileExists() const { return QFile::exists(QString::fromStdString(filePath)); }
-    QStringList FilesInConfigDir() const
-    {
-        return QDir(QString::fromStdString(configDir)).entryList(QDir::Files | QDir::Hidden);
-    }
-
-    StoredChoices Load(const std::string& section = DefaultSection) const
-    {
-        return LoadChoices(*backend, nullptr, DefaultKeyPath, section);
-    }
-    void Save(const StoredChoices& choices, const std::string& section = DefaultSection) const
-    {
-        SaveChoices(*backend, choices, DefaultKeyPath, section);
-    }
-
-    QTemporaryDir temp;
-    std::optional<std::string> oldConfigHome;
-    std::string configDir;
-    std::string filePath;
-    std::unique_ptr<SettingsBackend> backend = MakePlatformBackend();
-};
+using FileBackendTest = ScratchConfigTest;
 
 TEST_F(FileBackendTest, LoadOfAMissingFileCreatesNothing)
 {
     EXPECT_EQ(Load(), StoredChoices{});
-    EXPECT_FALSE(QDir(QString::fromStdString(configDir)).exists());
+    EXPECT_FALSE(fs::exists(configDir));
 }
 
 TEST_F(FileBackendTest, SaveCreatesTheDirectoryAndTheTwelveValuesRoundTrip)
@@ -157,7 +55,7 @@ TEST_F(FileBackendTest, SaveCreatesTheDirectoryAndTheTwelveValuesRoundTrip)
     EXPECT_EQ(Load(), SampleChoicesA());
     Save(SampleChoicesB());
     EXPECT_EQ(Load(), SampleChoicesB());
-    EXPECT_EQ(FilesInConfigDir(), (QStringList{"Harvane.ini", "Harvane.ini.lock"}));
+    EXPECT_EQ(FilesInConfigDir(), (std::vector<std::string>{"Harvane.ini", "Harvane.ini.lock"}));
 }
 
 TEST_F(FileBackendTest, SaveKeepsForeignContent)
@@ -205,40 +103,56 @@ TEST_F(FileBackendTest, TextThatWouldBreakTheLineIsRefused)
     EXPECT_FALSE(FileExists());
 }
 
-void ExpectSectionError(const std::function<void()>& save)
-{
-    try {
-        save();
-        ADD_FAILURE() << "the save did not fail";
-    } catch (const RegistryError& error) {
-        EXPECT_STREQ(error.what(), "キー Pellox の作成に失敗しました");
-    }
-}
-
 TEST_F(FileBackendTest, DirectoryThatCannotBeMadeFailsTheSave)
 {
-    std::ofstream(temp.path().toStdString() + "/blocker") << "a file, not a directory";
-    setenv("XDG_CONFIG_HOME", (temp.path().toStdString() + "/blocker/config").c_str(), 1);
-    ExpectSectionError([&] { Save(SampleChoicesA()); });
+    std::ofstream(root + "/blocker") << "a file, not a directory";
+    setenv("XDG_CONFIG_HOME", (root + "/blocker/config").c_str(), 1);
+    ExpectSaveFailure(root + "/blocker/config", "Not a directory", SampleChoicesA());
 }
+
+// Lowers the process's file size limit, with SIGXFSZ ignored so that a write past it fails
+// instead of ending the process; both come back however the test leaves.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        if (getrlimit(RLIMIT_FSIZE, &saved_) != 0) {
+            return;
+        }
+        oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit small = saved_;
+        small.rlim_cur = bytes;
+        active_ = setrlimit(RLIMIT_FSIZE, &small) == 0;
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+    ~FileSizeLimit()
+    {
+        if (oldHandler_ != SIG_ERR) {
+            setrlimit(RLIMIT_FSIZE, &saved_);
+            std::signal(SIGXFSZ, oldHandler_);
+        }
+    }
+    bool Active() const { return active_; }
+
+private:
+    rlimit saved_{};
+    void (*oldHandler_)(int) = SIG_ERR;
+    bool active_ = false;
+};
 
 TEST_F(FileBackendTest, FileThatCannotBeWrittenStaysAsItWas)
 {
     const std::string old = ForeignContent + "FixNumber=5\n" + std::string(4000, ';') + "\n";
     WriteFile(old);
-    // A file size limit makes every write past it fail, for any user, like a full disk.
-    rlimit saved{};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
-    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit small = saved;
-    small.rlim_cur = 1024;
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-    ExpectSectionError([&] { Save(SampleChoicesA()); });
-    setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, oldHandler);
-
+    {
+        // A file size limit makes every write past it fail, for any user, like a full disk.
+        const FileSizeLimit limit(1024);
+        ASSERT_TRUE(limit.Active());
+        ExpectSaveFailure(filePath, "File too large", SampleChoicesA());
+    }
     EXPECT_EQ(ReadFile(), old);
-    EXPECT_FALSE(FilesInConfigDir().contains("Harvane.ini.saving"));
+    EXPECT_EQ(FilesInConfigDir(), (std::vector<std::string>{"Harvane.ini", "Harvane.ini.lock"}));
 }
 
 TEST_F(FileBackendTest, ReadOnlyDirectoryFailsTheSaveAndKeepsTheFile)
@@ -246,7 +160,7 @@ TEST_F(FileBackendTest, ReadOnlyDirectoryFailsTheSaveAndKeepsTheFile)
     WriteFile(ForeignContent);
     AsOrdinaryUser([&] {
         chmod(configDir.c_str(), 0500);
-        ExpectSectionError([&] { Save(SampleChoicesA()); });
+        ExpectSaveFailure(filePath + ".lock", "Permission denied", SampleChoicesA());
         chmod(configDir.c_str(), 0700);
         EXPECT_EQ(ReadFile(), ForeignContent);
     });
@@ -258,7 +172,7 @@ TEST_F(FileBackendTest, UnreadableFileIsNotReplaced)
     AsOrdinaryUser([&] {
         chmod(filePath.c_str(), 0200);
         EXPECT_EQ(Load(), StoredChoices{});
-        ExpectSectionError([&] { Save(SampleChoicesA()); });
+        ExpectSaveFailure(filePath, "Permission denied", SampleChoicesA());
         chmod(filePath.c_str(), 0600);
         EXPECT_EQ(ReadFile(), ForeignContent);
     });
@@ -266,52 +180,88 @@ TEST_F(FileBackendTest, UnreadableFileIsNotReplaced)
 
 TEST_F(FileBackendTest, FileThatIsADirectoryLoadsDefaultsAndFailsTheSave)
 {
-    QDir().mkpath(QString::fromStdString(filePath));
+    fs::create_directories(filePath);
     EXPECT_EQ(Load(), StoredChoices{});
-    ExpectSectionError([&] { Save(SampleChoicesA()); });
+    ExpectSaveFailure(filePath, "not a regular file", SampleChoicesA());
 }
 
-// Starts the saver helper with the test's environment (its XDG_CONFIG_HOME).
-pid_t StartSaver(const std::string& section, const std::string& mode, int count)
-{
-    std::vector<std::string> args = {PELLOX_FILE_SAVER, section, mode, std::to_string(count)};
-    std::vector<char*> argv;
-    for (std::string& arg : args) {
-        argv.push_back(arg.data());
+// One saver helper started by this test, with the test's environment (its XDG_CONFIG_HOME).
+// Only a child that was really started is ever signalled, and it is reaped before the
+// object goes, so that a failing test leaves no saver behind.
+class SaverProcess {
+public:
+    SaverProcess(const std::string& section, const std::string& mode, int count)
+    {
+        std::vector<std::string> args = {PELLOX_FILE_SAVER, section, mode, std::to_string(count)};
+        std::vector<char*> argv;
+        for (std::string& arg : args) {
+            argv.push_back(arg.data());
+        }
+        argv.push_back(nullptr);
+        pid_t pid = 0;
+        if (posix_spawn(&pid, argv[0], nullptr, nullptr, argv.data(), environ) == 0 && pid > 0) {
+            pid_ = pid;
+        }
     }
-    argv.push_back(nullptr);
-    pid_t pid = -1;
-    EXPECT_EQ(posix_spawn(&pid, argv[0], nullptr, nullptr, argv.data(), environ), 0);
-    return pid;
-}
+    SaverProcess(const SaverProcess&) = delete;
+    SaverProcess& operator=(const SaverProcess&) = delete;
+    ~SaverProcess()
+    {
+        Kill();
+        Wait();
+    }
 
-int WaitFor(pid_t pid)
+    bool Started() const { return pid_.has_value(); }
+    void Kill() const
+    {
+        if (pid_) {
+            kill(*pid_, SIGKILL);
+        }
+    }
+    // The wait status; -1 when there is no child to wait for.
+    int Wait()
+    {
+        int status = -1;
+        if (pid_ && waitpid(*pid_, &status, 0) != *pid_) {
+            status = -1;
+        }
+        pid_.reset();
+        return status;
+    }
+
+private:
+    std::optional<pid_t> pid_;
+};
+
+// The seed of a random run: PELLOX_TEST_SEED when set, so that a failure can be replayed.
+unsigned RunSeed()
 {
-    int status = 0;
-    waitpid(pid, &status, 0);
-    return status;
+    const char* given = std::getenv("PELLOX_TEST_SEED");
+    return given ? static_cast<unsigned>(std::strtoul(given, nullptr, 10)) : std::random_device{}();
 }
 
 TEST_F(FileBackendTest, SaverKilledAtAnyMomentLeavesAWholeFile)
 {
     WriteFile(ForeignContent);
     Save(SampleChoicesA());
-    const std::string whole[] = {ReadFile(), {}};
-    std::mt19937 random(std::random_device{}());
+    const unsigned seed = RunSeed();
+    SCOPED_TRACE("seed " + std::to_string(seed) + " (PELLOX_TEST_SEED replays it)");
+    std::mt19937 random(seed);
     std::uniform_int_distribution<int> extraMicroseconds(0, 20000);
     int killedAfterB = 0;
 
     for (int round = 0; round < 20; ++round) {
         const std::string before = ReadFile();
-        const pid_t saver = StartSaver(DefaultSection, "alternate", 0);
+        SaverProcess saver(DefaultSection, "alternate", 0);
+        ASSERT_TRUE(saver.Started()) << "cannot start " << PELLOX_FILE_SAVER;
         // Wait until the saver is in its loop (the file has changed), then kill it somewhere.
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
         while (ReadFile() == before && std::chrono::steady_clock::now() < deadline) {
             std::this_thread::sleep_for(std::chrono::microseconds(200));
         }
         std::this_thread::sleep_for(std::chrono::microseconds(extraMicroseconds(random)));
-        kill(saver, SIGKILL);
-        WaitFor(saver);
+        saver.Kill();
+        saver.Wait();
 
         const std::string after = ReadFile();
         ASSERT_TRUE(after.starts_with(ForeignContent)) << "round " << round << ":\n" << after;
@@ -325,10 +275,10 @@ TEST_F(FileBackendTest, SaverKilledAtAnyMomentLeavesAWholeFile)
     EXPECT_LT(killedAfterB, 20);
     // What a killed saver can leave beside the file: the lock file, which always stays, and
     // its side file, which the next save replaces.
-    for (const QString& name : FilesInConfigDir()) {
+    for (const std::string& name : FilesInConfigDir()) {
         EXPECT_TRUE(name == "Harvane.ini" || name == "Harvane.ini.lock" ||
                     name == "Harvane.ini.saving")
-            << name.toStdString();
+            << name;
     }
 }
 
@@ -336,10 +286,11 @@ TEST_F(FileBackendTest, ConcurrentSaversLoseNeitherSection)
 {
     WriteFile(ForeignContent);
     constexpr int Rounds = 40;
-    const pid_t first = StartSaver("First", "a", Rounds);
-    const pid_t second = StartSaver("Second", "b", Rounds);
-    EXPECT_EQ(WaitFor(first), 0);
-    EXPECT_EQ(WaitFor(second), 0);
+    SaverProcess first("First", "a", Rounds);
+    SaverProcess second("Second", "b", Rounds);
+    ASSERT_TRUE(first.Started() && second.Started()) << "cannot start " << PELLOX_FILE_SAVER;
+    EXPECT_EQ(first.Wait(), 0);
+    EXPECT_EQ(second.Wait(), 0);
 
     // Each round writes its number into FixNumber; a save that overwrote the other's newer
     // section would leave an older round there.

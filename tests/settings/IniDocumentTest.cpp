@@ -39,9 +39,15 @@ INSTANTIATE_TEST_SUITE_P(Files, IniReadTest, testing::Values(
     FileCase{"text holding =", "[Pellox]\nFixNumber=a=b\n", "a=b"},
     FileCase{"value before any section", "FixNumber=12\n", std::nullopt},
     FileCase{"value of another section", "[Other]\nFixNumber=12\n", std::nullopt},
-    FileCase{"section name differs in case", "[pellox]\nFixNumber=12\n", std::nullopt},
-    FileCase{"value name differs in case", "[Pellox]\nfixnumber=12\n", std::nullopt},
-    FileCase{"blank before the name", "[Pellox]\n FixNumber=12\n", std::nullopt},
+    FileCase{"section name in another case", "[pELLOX]\nFixNumber=12\n", "12"},
+    FileCase{"value name in another case", "[Pellox]\nfixnumber=12\n", "12"},
+    FileCase{"blanks around the value name", "[Pellox]\n \tFixNumber \t=12\n", "12"},
+    FileCase{"blanks around the section name", "[ Pellox\t]\nFixNumber=12\n", "12"},
+    FileCase{"blanks after = stay in the text", "[Pellox]\nFixNumber = 12\n", " 12"},
+    FileCase{"a name inside a longer one", "[Pellox]\nFixNumber2=12\n[Pellox2]\nFixNumber=1\n",
+             std::nullopt},
+    FileCase{"duplicate in other spellings: the first wins",
+             "[Pellox]\nFIXNUMBER=1\nFixNumber=2\n", "1"},
     FileCase{"blanks around the header", "  [Pellox]\t\nFixNumber=7\n", "7"},
     FileCase{"unclosed header", "[Pellox\nFixNumber=1\n", std::nullopt},
     FileCase{"lines without =", "[Pellox]\ngarbage\n\n=\nFixNumber=3\n", "3"},
@@ -111,6 +117,15 @@ TEST(IniDocumentTest, WriteReplacesTheDuplicateThatReadsSee)
     EXPECT_EQ(document.Text(), "[Pellox]\nFixNumber=3\nFixNumber=2\n");
 }
 
+TEST(IniDocumentTest, WriteKeepsTheFilesSpellingOfTheNames)
+{
+    IniDocument document("[ pELLOX ]\n\tfixnumber = 5\r\nALPHA=1\n");
+    document.SetValue("Pellox", "FixNumber", "12");
+    document.SetValue("Pellox", "Mark", "0");
+    EXPECT_EQ(document.Text(), "[ pELLOX ]\n\tfixnumber =12\r\nALPHA=1\nMark=0\n");
+    EXPECT_EQ(document.Value("Pellox", "FixNumber"), "12");
+}
+
 TEST(IniDocumentTest, HoldsOnlyWhatReadsBackTheSame)
 {
     EXPECT_TRUE(IniDocument::CanHoldValue("FixNumber", " 12 "));
@@ -122,9 +137,12 @@ TEST(IniDocumentTest, HoldsOnlyWhatReadsBackTheSame)
     EXPECT_FALSE(IniDocument::CanHoldValue("Name", "1\r"));
     EXPECT_FALSE(IniDocument::CanHoldValue(";Name", "1"));
     EXPECT_FALSE(IniDocument::CanHoldValue("[Name", "1]"));
+    EXPECT_FALSE(IniDocument::CanHoldValue(" Name", "1"));
+    EXPECT_FALSE(IniDocument::CanHoldValue("Name\t", "1"));
     EXPECT_TRUE(IniDocument::CanHoldSection("Pellox"));
     EXPECT_FALSE(IniDocument::CanHoldSection(""));
     EXPECT_FALSE(IniDocument::CanHoldSection("a\nb"));
+    EXPECT_FALSE(IniDocument::CanHoldSection(" Pellox"));
 }
 
 } // namespace

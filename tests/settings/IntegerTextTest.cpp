@@ -1,4 +1,4 @@
-#include "IntegerText.h"
+#include "ValueAccess.h"
 
 #include <gtest/gtest.h>
 

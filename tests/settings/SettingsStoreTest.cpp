@@ -106,16 +106,16 @@ TEST(LoadChoicesTest, ReadsInLoadOrderAndHandsOverEachValueRightAfterItsRead)
     EXPECT_EQ(seen[10].MarkString, std::string(33, '1'));
 }
 
+// A stored text, and how the loaded record differs from the first-run one because of it.
 struct StoredText {
     std::string Name;
     std::string Text;
-    std::function<bool(const StoredChoices&)> Holds;
-    std::string Shows;
+    std::function<void(StoredChoices&)> Change; // nothing to do: the value's default
 };
 
 void PrintTo(const StoredText& c, std::ostream* os)
 {
-    *os << c.Name << " \xC2\xAB" << c.Text << "\xC2\xBB: " << c.Shows;
+    *os << c.Name << " \xC2\xAB" << c.Text << "\xC2\xBB";
 }
 
 class LoadedTextTest : public testing::TestWithParam<StoredText> {};
@@ -124,7 +124,9 @@ TEST_P(LoadedTextTest, ReadsAsTheStoredEncodingSays)
 {
     FakeSettingsBackend backend;
     backend.SetText("Pellox", GetParam().Name, GetParam().Text);
-    EXPECT_TRUE(GetParam().Holds(LoadChoices(backend, nullptr)));
+    StoredChoices expected;
+    GetParam().Change(expected);
+    EXPECT_EQ(LoadChoices(backend, nullptr), expected);
 }
 
 std::string Mask(const std::string& head)
@@ -132,35 +134,38 @@ std::string Mask(const std::string& head)
     return head + std::string(33 - head.size(), '0');
 }
 
+const auto Unchanged = [](StoredChoices&) {};
+
 INSTANTIATE_TEST_SUITE_P(EdgeCases, LoadedTextTest, testing::Values(
-    StoredText{"FixNumber", "abc", [](auto& c) { return c.FixNumber == 8; }, "8"},
-    StoredText{"FixNumber", "12 ", [](auto& c) { return c.FixNumber == 8; }, "8"},
-    StoredText{"FixNumber", "", [](auto& c) { return c.FixNumber == 8; }, "8"},
-    StoredText{"FixNumber", " 12", [](auto& c) { return c.FixNumber == 12; }, "12"},
-    StoredText{"FixNumber", "$0C", [](auto& c) { return c.FixNumber == 12; }, "12"},
-    StoredText{"FixNumber", "500", [](auto& c) { return c.FixNumber == 500; }, "500 (the field limits it)"},
-    StoredText{"StNumber", "-3", [](auto& c) { return c.StNumber == -3; }, "-3"},
-    StoredText{"NumOption", "5", [](auto& c) { return c.NumOption == 5; }, "variable"},
-    StoredText{"NumOption", "-1", [](auto& c) { return c.NumOption == -1; }, "variable"},
-    StoredText{"NumOption", "x", [](auto& c) { return c.NumOption == 0; }, "fixed"},
-    StoredText{"AlphaCase", "7", [](auto& c) { return c.AlphaCase == 7; }, "no case selected"},
-    StoredText{"AlphaCase", "1", [](auto& c) { return c.AlphaCase == 1; }, "lower"},
-    StoredText{"Alpha", "2", [](auto& c) { return c.Alpha; }, "true"},
-    StoredText{"Alpha", "-1", [](auto& c) { return c.Alpha; }, "true"},
-    StoredText{"Alpha", "0", [](auto& c) { return !c.Alpha; }, "false"},
-    StoredText{"Alpha", "yes", [](auto& c) { return c.Alpha; }, "default true"},
-    StoredText{"Mark", "yes", [](auto& c) { return !c.Mark; }, "default false"},
-    StoredText{"MarkNeed", "$1", [](auto& c) { return c.MarkNeed; }, "true"},
-    StoredText{"MarkString", "1010", [](auto& c) { return c.MarkString == Mask("1010"); },
-               "boxes 1 and 3"},
-    StoredText{"MarkString", "", [](auto& c) { return c.MarkString == Mask(""); }, "none"},
-    StoredText{"MarkString", std::string(33, '1') + "0000000",
-               [](auto& c) { return c.MarkString == std::string(33, '1'); }, "first 33 count"},
+    StoredText{"FixNumber", "abc", Unchanged},
+    StoredText{"FixNumber", "12 ", Unchanged},
+    StoredText{"FixNumber", "", Unchanged},
+    StoredText{"FixNumber", " 12", [](auto& c) { c.FixNumber = 12; }},
+    StoredText{"FixNumber", "$0C", [](auto& c) { c.FixNumber = 12; }},
+    // The field limits it, not the store.
+    StoredText{"FixNumber", "500", [](auto& c) { c.FixNumber = 500; }},
+    StoredText{"StNumber", "-3", [](auto& c) { c.StNumber = -3; }},
+    // Any number but 0 is the variable length.
+    StoredText{"NumOption", "5", [](auto& c) { c.NumOption = 5; }},
+    StoredText{"NumOption", "-1", [](auto& c) { c.NumOption = -1; }},
+    StoredText{"NumOption", "x", Unchanged},
+    // A number that selects no case; the window keeps its selection.
+    StoredText{"AlphaCase", "7", [](auto& c) { c.AlphaCase = 7; }},
+    StoredText{"AlphaCase", "1", [](auto& c) { c.AlphaCase = 1; }},
+    StoredText{"Alpha", "2", Unchanged},
+    StoredText{"Alpha", "-1", Unchanged},
+    StoredText{"Alpha", "0", [](auto& c) { c.Alpha = false; }},
+    StoredText{"Alpha", "yes", Unchanged},
+    StoredText{"Mark", "yes", Unchanged},
+    StoredText{"MarkNeed", "$1", [](auto& c) { c.MarkNeed = true; }},
+    StoredText{"MarkString", "1010", [](auto& c) { c.MarkString = Mask("1010"); }},
+    StoredText{"MarkString", "", [](auto& c) { c.MarkString = Mask(""); }},
+    // Only the first 33 count.
+    StoredText{"MarkString", std::string(33, '1') + "0000000", Unchanged},
     StoredText{"MarkString", std::string(32, '0') + "1" + "111",
-               [](auto& c) { return c.MarkString == Mask(std::string(32, '0') + "1"); },
-               "box 33 only"},
-    StoredText{"MarkString", "1x1 1Y", [](auto& c) { return c.MarkString == Mask("10101"); },
-               "other characters unchecked"}));
+               [](auto& c) { c.MarkString = Mask(std::string(32, '0') + "1"); }},
+    // Other characters leave their boxes unchecked.
+    StoredText{"MarkString", "1x1 1Y", [](auto& c) { c.MarkString = Mask("10101"); }}));
 
 class LoadFailureTest : public testing::TestWithParam<std::size_t> {};
 

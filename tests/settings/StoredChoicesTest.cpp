@@ -1,4 +1,4 @@
-#include "StoredChoices.h"
+#include "SettingsStore.h"
 
 #include <gtest/gtest.h>
 

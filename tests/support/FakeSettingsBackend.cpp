@@ -1,6 +1,5 @@
 #include "FakeSettingsBackend.h"
 
-#include "RegistryMessages.h"
 
 namespace pellox {
 

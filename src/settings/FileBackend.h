@@ -1,0 +1,18 @@
+#pragma once
+// The per-user settings file as a settings backend: the platform backend off Windows.
+
+#include "SettingsBackend.h"
+
+#include <chrono>
+#include <memory>
+
+namespace pellox {
+
+// How long a save waits for another copy of the program to finish its own: far longer than a
+// save holds the lock, short enough that a lock held by a stuck program only briefly
+// freezes the window before the error box tells the user.
+inline constexpr std::chrono::milliseconds FileLockWait{2000};
+
+std::unique_ptr<SettingsBackend> MakeFileBackend(std::chrono::milliseconds lockWait = FileLockWait);
+
+} // namespace pellox
