@@ -303,8 +303,9 @@ TEST(PowerOfTen, IsTheNearestValueToTheDecimalPower) {
     EXPECT_EQ(PowerOfTen(-2), 0.01L);
     EXPECT_EQ(PowerOfTen(-8), 0.00000001L);
     EXPECT_EQ(PowerOfTen(-14), 1e-14L);
-    // The step of a three-digit field is the value that the text "0.01" converts to.
-    EXPECT_EQ(PowerOfTen(-2), ParseText("0.01", ' '));
+    // The step of a three-digit field is the 80-bit value nearest to 0.01, its 64
+    // significant bits written out.
+    EXPECT_EQ(PowerOfTen(-2), 0xA3D70A3D70A3D70Ap-70L);
     EXPECT_EQ(PowerOfTen(5000), Inf);
     EXPECT_EQ(PowerOfTen(-5000), 0.0L);
 }
