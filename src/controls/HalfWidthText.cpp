@@ -5,6 +5,11 @@
 namespace pellox {
 namespace {
 
+// The half-width katakana: single bytes of the code page, U+FF61 to U+FF9F in UTF-8.
+constexpr unsigned char FirstKatakanaByte = 0xA1;
+constexpr unsigned char LastKatakanaByte = 0xDF;
+constexpr long KatakanaOffset = 0xFF61 - FirstKatakanaByte;
+
 // One code point of UTF-8 text, or -1 for a malformed sequence; advances pos.
 long NextCodePoint(std::string_view text, std::size_t& pos) {
     const auto lead = static_cast<unsigned char>(text[pos++]);
@@ -56,11 +61,27 @@ bool ToHalfWidth(std::string_view text, std::string& out) {
             out += static_cast<char>(cp - 0xFEE0);
         } else if (cp == 0xFFE5 || cp == 0xA5) {
             out += '\\';
+        } else if (cp >= FirstKatakanaByte + KatakanaOffset && cp <= LastKatakanaByte + KatakanaOffset) {
+            out += static_cast<char>(cp - KatakanaOffset);
         } else {
             return false;
         }
     }
     return true;
+}
+
+std::string CodePageCharText(char byte) {
+    const auto code = static_cast<unsigned char>(byte);
+    if (code < 0x80) {
+        return std::string(1, byte);
+    }
+    if (code < FirstKatakanaByte || code > LastKatakanaByte) {
+        return {};
+    }
+    // U+FF61 to U+FF9F take three bytes: 1110xxxx 10xxxxxx 10xxxxxx.
+    const long cp = code + KatakanaOffset;
+    return {static_cast<char>(0xE0 | (cp >> 12)), static_cast<char>(0x80 | ((cp >> 6) & 0x3F)),
+            static_cast<char>(0x80 | (cp & 0x3F))};
 }
 
 } // namespace pellox

@@ -1,5 +1,6 @@
 #include "NumberEntry.h"
 
+#include "HalfWidthText.h"
 #include "NumberText.h"
 
 #include <algorithm>
@@ -187,7 +188,7 @@ std::string NumberEntry::DisplayedText() const {
     std::string lead;
     if (AboveBlank(leadingChar_) &&
         (zeroDisplay_ || x != 0 || minusEntered_ || pointEntered_)) {
-        lead = leadingChar_;
+        lead = CodePageCharText(leadingChar_);
     }
     if (x == 0 && minusEntered_) {
         t.insert(0, 1, '-');
@@ -259,22 +260,23 @@ void NumberEntry::SetFixDecimal(int n) {
 }
 
 void NumberEntry::SetLeadingChar(char ch) {
-    // A zero character, and a byte that is no character of its own in UTF-8 text, are
-    // taken as the blank: no leading character.
-    if (ch == '\0' || static_cast<unsigned char>(ch) >= 0x80) {
+    // A zero character, and a byte that is no character by itself (the first half of a
+    // double-byte character), are taken as the blank: no leading character.
+    if (ch == '\0' || CodePageCharText(ch).empty()) {
         ch = ' ';
     }
     const char previous = leadingChar_;
     leadingChar_ = ch;
     std::string text = window_.WindowText();
     if (AboveBlank(previous)) {
-        const std::size_t at = text.find(previous);
+        const std::string shown = CodePageCharText(previous);
+        const std::size_t at = text.find(shown);
         if (at != std::string::npos) {
-            text.erase(at, 1);
+            text.erase(at, shown.size());
         }
     }
     if (AboveBlank(ch)) {
-        text.insert(0, 1, ch);
+        text.insert(0, CodePageCharText(ch));
     }
     WriteText(text);
 }

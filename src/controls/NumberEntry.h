@@ -45,6 +45,8 @@ public:
     void SetPrmtNegative(bool b);
     void SetFixDecimal(int n);
     void SetDelAllClear(bool b) { delAllClear_ = b; }
+    // A byte of the code page: ASCII, or a half-width katakana from 0xA1 to 0xDF, shown as
+    // U+FF61 to U+FF9F. A zero and any other byte are the blank.
     void SetLeadingChar(char ch);
     void SetZeroDisplay(bool b);
     void SetPutAComma(bool b);
