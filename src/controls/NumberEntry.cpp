@@ -588,8 +588,9 @@ void NumberEntry::HandleFocusLoss() {
     ShowValue(value_);
 }
 
-// Clipboard and outside texts. A read-only field refuses the requests that would change
-// its value, whatever route they came by.
+// Clipboard and outside texts. A read-only field refuses paste, cut, clear and undo, by
+// whatever route they come (keys, the menu, the platform); a text written from outside,
+// such as a spinner's position, is still read into Value.
 
 void NumberEntry::HandlePaste() {
     if (window_.IsReadOnly()) {
