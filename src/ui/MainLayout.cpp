@@ -3,6 +3,7 @@
 
 #include "Main.h"
 
+#include "BoxButtons.h"
 #include "Fonts.h"
 #include "NValEdit.h"
 #include "Pools.h"
@@ -52,7 +53,7 @@ QLabel* MakeLabel(QWidget* parent, const char* name, const QString& caption, Qt:
 QRadioButton* MakeRadio(QWidget* parent, const char* name, const QString& caption, bool selected,
                         QRect geometry)
 {
-    auto* radio = Place(new QRadioButton(caption, parent), name, geometry);
+    auto* radio = Place(new TRadioButton(caption, parent), name, geometry);
     radio->setChecked(selected);
     return radio;
 }
@@ -60,7 +61,7 @@ QRadioButton* MakeRadio(QWidget* parent, const char* name, const QString& captio
 QCheckBox* MakeCheck(QWidget* parent, const char* name, const QString& caption, bool checked,
                      QRect geometry)
 {
-    auto* check = Place(new QCheckBox(caption, parent), name, geometry);
+    auto* check = Place(new TCheckBox(caption, parent), name, geometry);
     check->setChecked(checked);
     return check;
 }
