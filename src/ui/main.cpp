@@ -2,6 +2,7 @@
 
 #include "Fonts.h"
 #include "Main.h"
+#include "QtTranslations.h"
 
 #include <QApplication>
 
@@ -12,6 +13,7 @@ int main(int argc, char** argv)
     // The task-bar text and the caption of the error boxes.
     QApplication::setApplicationDisplayName(QStringLiteral("Pellox"));
     pellox::RegisterFontSubstitutions();
+    pellox::LoadJapaneseQtTexts(application);
 
     pellox::TfrmMain frmMain(pellox::MakePlatformBackend());
     frmMain.show();
