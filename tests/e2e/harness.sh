@@ -95,18 +95,19 @@ XvfbReported() {
     test -s "$E2E_WORK/display"
 }
 
-# A display of our own, with a cookie, so no other client can drive it. The
-# server reports its display number itself (-displayfd), so two tests never race
-# for one; -noreset keeps it up when the last client leaves.
+# StartDisplay [WIDTHxHEIGHT]: a display of our own (1024x768 unless given), with a
+# cookie, so no other client can drive it. The server reports its display number itself
+# (-displayfd), so two tests never race for one; -noreset keeps it up when the last
+# client leaves.
 StartDisplay() {
-    local cookie
+    local size=${1:-1024x768} cookie
     cookie=$(od -An -N16 -tx1 /dev/urandom | tr -d ' \n')
     : >"$E2E_WORK/server.auth"
     : >"$E2E_WORK/client.auth"
     # The server loads every cookie of its file, whatever display it is listed under.
     xauth -q -f "$E2E_WORK/server.auth" add :0 . "$cookie"
     Xvfb -displayfd 9 -auth "$E2E_WORK/server.auth" -noreset -nolisten tcp \
-        -screen 0 1024x768x24 9>"$E2E_WORK/display" 2>"$E2E_WORK/xvfb.log" &
+        -screen 0 "${size}x24" 9>"$E2E_WORK/display" 2>"$E2E_WORK/xvfb.log" &
     XVFB_PID=$!
     WaitFor 10 "Xvfb to report its display" XvfbReported
     local number
