@@ -20,6 +20,7 @@ readonly CMD_MAKE="344 16 65 27"
 readonly NUM_FIX="104 80 73 21"
 readonly CHK_KIND1="24 184 97 17"
 readonly CHK_KIND2="24 208 97 17"
+readonly OPT_CASE3="256 184 57 17"
 
 # The twelve stored values in the order they are written.
 readonly SETTING_NAMES=(NumOption FixNumber StNumber EdNumber Alpha Numeric Mark
@@ -161,10 +162,15 @@ ClickControl() {
     xdotool mousemove --window "$WINDOW" $(($1 + $3 / 2)) $(($2 + $4 / 2)) click 1
 }
 
-# ClickCheckBox LEFT TOP WIDTH HEIGHT: a click on the box's indicator at its left
-# end; a check box answers only on its indicator and caption, not its whole width.
+# ClickCheckBox LEFT TOP WIDTH HEIGHT: a click on the box's indicator at its left end.
 ClickCheckBox() {
-    xdotool mousemove --window "$WINDOW" $(($1 + 7)) $(($2 + $4 / 2)) click 1
+    ClickInto "$@" 7
+}
+
+# ClickInto LEFT TOP WIDTH HEIGHT X: a left click X pixels into a client-area
+# rectangle, at its middle height.
+ClickInto() {
+    xdotool mousemove --window "$WINDOW" $(($1 + $5)) $(($2 + $4 / 2)) click 1
 }
 
 # The keys go to the focused window, as from a keyboard.
