@@ -15,7 +15,7 @@ bool ToHalfWidth(std::string_view text, std::string& out);
 
 // The UTF-8 text of one byte of the code page that stands for a character by itself: ASCII
 // as it is, 0xA1 to 0xDF as the half-width katakana U+FF61 to U+FF9F. Empty for any other
-// byte, which is only the first half of a double-byte character.
+// byte, which is the first half of a double-byte character or no character at all.
 std::string CodePageCharText(char byte);
 
 } // namespace pellox

@@ -261,7 +261,7 @@ void NumberEntry::SetFixDecimal(int n) {
 
 void NumberEntry::SetLeadingChar(char ch) {
     // A zero character, and a byte that is no character by itself (the first half of a
-    // double-byte character), are taken as the blank: no leading character.
+    // double-byte character, or unused), are taken as the blank: no leading character.
     if (ch == '\0' || CodePageCharText(ch).empty()) {
         ch = ' ';
     }

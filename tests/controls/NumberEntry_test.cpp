@@ -647,7 +647,8 @@ TEST(NumberEntrySetters, LeadingCharRewritesTheTextOfALiveField) {
     EXPECT_EQ(f.Entry.LeadingChar(), ' ');
     EXPECT_EQ(f.Window.Text, "12");
     EXPECT_EQ(f.Entry.Value(), 12);
-    // A byte that is only the first half of a double-byte character is no leading character.
+    // A byte that is no character by itself (a double-byte character's first half, or
+    // unused) is no leading character.
     for (const char half : {'\x80', '\x81', '\xA0', '\xE0', '\xFC', '\xFF'}) {
         f.Entry.SetLeadingChar(half);
         EXPECT_EQ(f.Entry.LeadingChar(), ' ') << static_cast<int>(static_cast<unsigned char>(half));
