@@ -295,24 +295,43 @@ void TNValEdit::SelectWholeText() { selectAll(); }
 void TNValEdit::Beep() { MessageBeep(); }
 
 Color TNValEdit::FontColor() const {
+    // Without a text colour of its own the field shows its surroundings' window text.
+    if (!palette().isBrushSet(QPalette::Active, QPalette::Text)) {
+        return Color::WindowText();
+    }
     return FromQColor(palette().color(QPalette::Active, QPalette::Text));
 }
 
 void TNValEdit::SetFontColor(Color color) {
-    QColor shown;
+    const QPalette own = palette();
     if (color.IsWindowText()) {
-        const QPalette standard =
-            parentWidget() != nullptr ? parentWidget()->palette() : QGuiApplication::palette();
-        shown = standard.color(QPalette::Active, QPalette::Text);
-    } else {
-        shown = ToQColor(color);
+        if (!own.isBrushSet(QPalette::Active, QPalette::Text) &&
+            !own.isBrushSet(QPalette::Inactive, QPalette::Text)) {
+            return;
+        }
+        // The window text is inherited, not copied, so that a change of the surroundings'
+        // text colour shows in the field at once. Every other colour of its own stays.
+        QPalette inherited;
+        for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+            for (int role = 0; role < QPalette::NColorRoles; ++role) {
+                const auto colorRole = static_cast<QPalette::ColorRole>(role);
+                const bool ownText = colorRole == QPalette::Text && group != QPalette::Disabled;
+                if (own.isBrushSet(group, colorRole) && !ownText) {
+                    inherited.setBrush(group, colorRole, own.brush(group, colorRole));
+                }
+            }
+        }
+        setPalette(inherited);
+        return;
     }
-    QPalette p = palette();
-    if (p.color(QPalette::Active, QPalette::Text) == shown &&
-        p.color(QPalette::Inactive, QPalette::Text) == shown) {
+    const QColor shown = ToQColor(color);
+    if (own.color(QPalette::Active, QPalette::Text) == shown &&
+        own.color(QPalette::Inactive, QPalette::Text) == shown &&
+        own.isBrushSet(QPalette::Active, QPalette::Text)) {
         return;
     }
     // The disabled colours stay the style's, so a disabled field still looks disabled.
+    QPalette p = own;
     p.setColor(QPalette::Active, QPalette::Text, shown);
     p.setColor(QPalette::Inactive, QPalette::Text, shown);
     setPalette(p);

@@ -1,5 +1,6 @@
 #include "NumberEntry.h"
 
+#include "HalfWidthText.h"
 #include "NumberText.h"
 
 #include <algorithm>
@@ -66,41 +67,48 @@ NumberEntry::NumberEntry(EntryWindow& window) : window_(window) {
 }
 
 void NumberEntry::SetValue(long double x) {
+    x = ApplySignRule(x);
+    if (ApplyRange(x)) {
+        CountShownDigits(x);
+    }
+    ShowValue(x);
+}
+
+long double NumberEntry::ApplySignRule(long double x) {
     // A NaN has no digits to show and would pass every limit below: it counts as zero.
     if (std::isnan(x)) {
         x = 0;
     }
-    const int m = maxDigits_;
-    const int f = fixDecimal_;
     if (!prmtNegative_ && x < 0) {
         x = -x;
     }
     minusEntered_ = x < 0;
     pointEntered_ = false;
+    return x;
+}
 
-    long double smallest = 0;
+bool NumberEntry::ApplyRange(long double& x) {
+    const int m = maxDigits_;
+    const int f = fixDecimal_;
     long double largest = 0;
     long double overflow = 0;
     if (f > 0) {
         decimalCount_ = f;
         pointEntered_ = x != 0;
-        smallest = PowerOfTen(-f);
         largest = PowerOfTen(m - f) - PowerOfTen(-f);
         overflow = PowerOfTen(m - f);
     } else {
         decimalCount_ = 0;
-        smallest = PowerOfTen(-(m - 1));
         largest = PowerOfTen(m) - 1;
         overflow = PowerOfTen(m);
     }
-    if (std::fabs(x) < smallest) {
+    if (std::fabs(x) < SmallestStep()) {
         x = 0;
     } else if (std::fabs(x) > largest) {
         x = minusEntered_ ? -overflow : overflow;
     }
     if (x == 0) {
-        ShowValue(x);
-        return;
+        return false;
     }
     if (std::fabs(x) >= PowerOfTen(m - decimalCount_) - PowerOfTen(-decimalCount_)) {
         x = AllNines(m, decimalCount_);
@@ -108,12 +116,16 @@ void NumberEntry::SetValue(long double x) {
             x = -x;
         }
         digitCount_ = m;
-        ShowValue(x);
-        return;
+        return false;
     }
+    return true;
+}
 
-    // The digit step: how many digits and decimals of x the display shows. x itself keeps
-    // every decimal it was given.
+void NumberEntry::CountShownDigits(long double x) {
+    const int m = maxDigits_;
+    const int f = fixDecimal_;
+    // How many digits and decimals of x the display shows. x itself keeps every decimal it
+    // was given.
     std::string s = DigitText(std::fabs(x));
     const std::size_t point = s.find('.');
     const int integerDigits = static_cast<int>(point == std::string::npos ? s.size() : point);
@@ -140,7 +152,6 @@ void NumberEntry::SetValue(long double x) {
         decimalCount_ = std::min(m - integerDigits, static_cast<int>(decimals.size()));
     }
     digitCount_ = integerDigits + decimalCount_;
-    ShowValue(x);
 }
 
 void NumberEntry::ShowValue(long double x) {
@@ -177,7 +188,7 @@ std::string NumberEntry::DisplayedText() const {
     std::string lead;
     if (AboveBlank(leadingChar_) &&
         (zeroDisplay_ || x != 0 || minusEntered_ || pointEntered_)) {
-        lead = leadingChar_;
+        lead = CodePageCharText(leadingChar_);
     }
     if (x == 0 && minusEntered_) {
         t.insert(0, 1, '-');
@@ -249,22 +260,23 @@ void NumberEntry::SetFixDecimal(int n) {
 }
 
 void NumberEntry::SetLeadingChar(char ch) {
-    // A zero character, and a byte that is no character of its own in UTF-8 text, are
-    // taken as the blank: no leading character.
-    if (ch == '\0' || static_cast<unsigned char>(ch) >= 0x80) {
+    // A zero character, and a byte that is no character by itself (the first half of a
+    // double-byte character, or unused), are taken as the blank: no leading character.
+    if (ch == '\0' || CodePageCharText(ch).empty()) {
         ch = ' ';
     }
     const char previous = leadingChar_;
     leadingChar_ = ch;
     std::string text = window_.WindowText();
     if (AboveBlank(previous)) {
-        const std::size_t at = text.find(previous);
+        const std::string shown = CodePageCharText(previous);
+        const std::size_t at = text.find(shown);
         if (at != std::string::npos) {
-            text.erase(at, 1);
+            text.erase(at, shown.size());
         }
     }
     if (AboveBlank(ch)) {
-        text.insert(0, 1, ch);
+        text.insert(0, CodePageCharText(ch));
     }
     WriteText(text);
 }
@@ -467,22 +479,15 @@ void NumberEntry::EnterDigit(int digit) {
     }
 
     if (digitCount_ > maxDigits_) {
-        digitCount_ = maxDigits_;
-        if (pointEntered_) {
-            decimalCount_ = oldDecimals;
-        }
-        window_.Beep();
+        RejectDigit(maxDigits_, pointEntered_ ? oldDecimals : decimalCount_);
         return;
     }
     if (!pointEntered_ && fixDecimal_ >= 0 && digitCount_ > maxDigits_ - fixDecimal_) {
-        digitCount_ = maxDigits_ - fixDecimal_;
-        window_.Beep();
+        RejectDigit(maxDigits_ - fixDecimal_, decimalCount_);
         return;
     }
     if (pointEntered_ && fixDecimal_ >= 0 && decimalCount_ > fixDecimal_) {
-        decimalCount_ = fixDecimal_;
-        digitCount_ = oldDigits;
-        window_.Beep();
+        RejectDigit(oldDigits, fixDecimal_);
         return;
     }
     // Through the entry text N takes exactly DecimalCount decimals, free of the error
@@ -493,12 +498,16 @@ void NumberEntry::EnterDigit(int digit) {
     // («13» for 12.5) grows faster than its count, so 99.9 in three digits and a «9» would
     // make 1008; and FixDecimal set to -1 on «0.0000» leaves its four decimals counted.
     if (n != 0 && (std::fabs(n) > LargestValue() || std::fabs(n) < SmallestStep())) {
-        digitCount_ = oldDigits;
-        decimalCount_ = oldDecimals;
-        window_.Beep();
+        RejectDigit(oldDigits, oldDecimals);
         return;
     }
     ShowValue(n);
+}
+
+void NumberEntry::RejectDigit(int digits, int decimals) {
+    digitCount_ = digits;
+    decimalCount_ = decimals;
+    window_.Beep();
 }
 
 void NumberEntry::EraseLastDigit() {
@@ -579,8 +588,9 @@ void NumberEntry::HandleFocusLoss() {
     ShowValue(value_);
 }
 
-// Clipboard and outside texts. A read-only field refuses the requests that would change
-// its value, whatever route they came by.
+// Clipboard and outside texts. A read-only field refuses paste, cut, clear and undo, by
+// whatever route they come (keys, the menu, the platform); a text written from outside,
+// such as a spinner's position, is still read into Value.
 
 void NumberEntry::HandlePaste() {
     if (window_.IsReadOnly()) {

@@ -45,6 +45,8 @@ public:
     void SetPrmtNegative(bool b);
     void SetFixDecimal(int n);
     void SetDelAllClear(bool b) { delAllClear_ = b; }
+    // A byte of the code page: ASCII, or a half-width katakana from 0xA1 to 0xDF, shown as
+    // U+FF61 to U+FF9F. A zero and any other byte are the blank.
     void SetLeadingChar(char ch);
     void SetZeroDisplay(bool b);
     void SetPutAComma(bool b);
@@ -102,6 +104,16 @@ public:
     void HandleFontChanged();
 
 private:
+    // The three steps of SetValue. The sign rule drops a minus that the field does not
+    // permit; the range step brings x within the digit limits and says whether the digit
+    // step still has to count it (not for zero, nor for the all-nines value, which it has
+    // counted itself); the digit step counts the digits and decimals that the display shows.
+    long double ApplySignRule(long double x);
+    bool ApplyRange(long double& x);
+    void CountShownDigits(long double x);
+    // A digit over a limit: the counts as the limit leaves them, and the beep.
+    void RejectDigit(int digits, int decimals);
+
     // Writes the window text when it differs, then runs the window-text handling on it.
     void WriteText(const std::string& text);
     void ParseWindowText();

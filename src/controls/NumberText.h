@@ -20,8 +20,9 @@ std::string DisplayText(long double x, int width, int precision, bool thousands)
 // "%-*.*f": as DisplayText without groups, blanks pad on the right.
 std::string EntryText(long double x, int width, int precision);
 // The number a UTF-8 text stands for, 0 for any text that is not a well-formed number.
-// Full-width forms read as their ASCII forms, the yen signs as "\"; a zero leadingChar
-// counts as the blank.
+// Full-width forms read as their ASCII forms, the yen signs as "\", and a half-width
+// katakana as its byte of the code page, so that a katakana leadingChar (0xA1 to 0xDF) is
+// found in front; a zero leadingChar counts as the blank.
 long double ParseText(std::string_view text, char leadingChar);
 // The conversion under ParseText: blanks around, an optional sign, digits with at most one
 // "." and at least one digit or the point; nothing for anything else. Rounds to the nearest

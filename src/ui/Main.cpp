@@ -24,6 +24,8 @@
 #include <QRadioButton>
 #include <QScreen>
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <exception>
 #include <optional>
@@ -100,8 +102,9 @@ void TfrmMain::BindHandlers()
         FollowSelection(radio);
         connect(radio, &QRadioButton::toggled, radio, [radio] { FollowSelection(radio); });
     }
-    optNum1->installEventFilter(this);
-    optNum2->installEventFilter(this);
+    for (QRadioButton* radio : {optNum1, optNum2, optCase1, optCase2, optCase3}) {
+        radio->installEventFilter(this);
+    }
     connect(numFix, &TNValEdit::Entered, this, &TfrmMain::numFixEnter);
     connect(numRnd1, &TNValEdit::Entered, this, &TfrmMain::numRnd1Enter);
     connect(numRnd2, &TNValEdit::Entered, this, &TfrmMain::numRnd2Enter);
@@ -125,25 +128,45 @@ bool TfrmMain::event(QEvent* event)
 
 bool TfrmMain::eventFilter(QObject* watched, QEvent* event)
 {
-    // An arrow key in the length radios selects the other one. Qt would focus the radio after
-    // running its handler and so undo the handler's move to the length field; here the radio
-    // takes the focus first and the handler has the last word.
-    if ((watched == optNum1 || watched == optNum2) && event->type() == QEvent::KeyPress) {
-        switch (static_cast<QKeyEvent*>(event)->key()) {
-        case Qt::Key_Up:
-        case Qt::Key_Down:
-        case Qt::Key_Left:
-        case Qt::Key_Right: {
-            QRadioButton* other = watched == optNum1 ? optNum2 : optNum1;
-            other->setFocus(Qt::TabFocusReason);
-            other->setChecked(true);
+    // An arrow key in a radio group selects another button of the group. Qt would focus the
+    // radio after running its handler and so undo a length radio's move to its field; here
+    // the radio takes the focus first and the handler has the last word.
+    if (event->type() == QEvent::KeyPress) {
+        if (QRadioButton* target = ArrowTarget(watched, static_cast<QKeyEvent*>(event)->key())) {
+            target->setFocus(Qt::TabFocusReason);
+            target->setChecked(true);
             return true;
-        }
-        default:
-            break;
         }
     }
     return QWidget::eventFilter(watched, event);
+}
+
+QRadioButton* TfrmMain::ArrowTarget(QObject* watched, int key) const
+{
+    // Up and Left go to the previous button, Down and Right to the next, round the group as
+    // in a standard radio group; of the two length radios every arrow selects the other.
+    int step = 0;
+    switch (key) {
+    case Qt::Key_Up:
+    case Qt::Key_Left:
+        step = -1;
+        break;
+    case Qt::Key_Down:
+    case Qt::Key_Right:
+        step = 1;
+        break;
+    default:
+        return nullptr;
+    }
+    for (const std::vector<QRadioButton*>& group :
+         {std::vector<QRadioButton*>{optNum1, optNum2}, std::vector<QRadioButton*>{optCase1, optCase2, optCase3}}) {
+        const auto at = std::find(group.begin(), group.end(), watched);
+        if (at != group.end()) {
+            const auto size = static_cast<std::ptrdiff_t>(group.size());
+            return group[static_cast<std::size_t>(((at - group.begin()) + step + size) % size)];
+        }
+    }
+    return nullptr;
 }
 
 void TfrmMain::showEvent(QShowEvent* event)
@@ -331,6 +354,8 @@ void TfrmMain::cmdMakeClick()
     }
     txtPassword->setText(QString::fromStdString(*password));
     ShowStrength(txtPassword, MeasureEntropy(settings, LetterPool, SymbolPool));
+    // Shown from its first character, as a text set from code is, however long it is.
+    txtPassword->setCursorPosition(0);
     try {
         PutPasswordOnClipboard(*password);
     } catch (const ClipboardError& error) {

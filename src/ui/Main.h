@@ -147,6 +147,8 @@ private:
     void RebuildLetterPool();
     void RebuildSymbolPool();
     void FollowFocus(QWidget* old, QWidget* now);
+    // The radio button that an arrow key pressed in a radio group selects, if any.
+    QRadioButton* ArrowTarget(QObject* watched, int key) const;
 
     std::array<QCheckBox*, 34> SymbolBoxes{};
     std::string LetterPool;

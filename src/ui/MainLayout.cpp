@@ -3,13 +3,16 @@
 
 #include "Main.h"
 
+#include "BoxButtons.h"
 #include "Fonts.h"
 #include "LengthField.h"
+#include "MarkBox.h"
 #include "NValEdit.h"
 #include "Pools.h"
 #include "UpDown.h"
 
 #include <QCheckBox>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QIcon>
 #include <QLabel>
@@ -17,6 +20,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
+#include <QStyleOptionButton>
 
 #include <algorithm>
 #include <array>
@@ -53,15 +57,16 @@ QLabel* MakeLabel(QWidget* parent, const char* name, const QString& caption, Qt:
 QRadioButton* MakeRadio(QWidget* parent, const char* name, const QString& caption, bool selected,
                         QRect geometry)
 {
-    auto* radio = Place(new QRadioButton(caption, parent), name, geometry);
+    auto* radio = Place(new TRadioButton(caption, parent), name, geometry);
     radio->setChecked(selected);
     return radio;
 }
 
+template <class Box = TCheckBox>
 QCheckBox* MakeCheck(QWidget* parent, const char* name, const QString& caption, bool checked,
                      QRect geometry)
 {
-    auto* check = Place(new QCheckBox(caption, parent), name, geometry);
+    auto* check = Place(new Box(caption, parent), name, geometry);
     check->setChecked(checked);
     return check;
 }
@@ -86,7 +91,13 @@ constexpr std::array<int, SymbolSet::Count> SymbolTabOrder = {
     1, 2, 4, 3, 5, 10, 9, 8, 7, 6, 15, 14, 13, 12, 11, 20, 19, 18, 17, 16,
     25, 24, 23, 22, 21, 30, 29, 28, 27, 26, 33, 32, 31};
 
-constexpr std::array<int, 7> SymbolColumnLefts = {16, 67, 117, 168, 219, 269, 320};
+// Seven columns 50 px apart. The last stands 4 px further left than the design's 51 px
+// steps put it, so that «Space» keeps its margin to the frame.
+constexpr std::array<int, 7> SymbolColumnLefts = {16, 66, 116, 166, 216, 266, 316};
+
+// No control comes closer than this to its parent's right edge, as the kind and need boxes
+// and the generate button stand in the design.
+constexpr int RightMargin = 8;
 
 using SymbolMember = QCheckBox* TfrmMain::*;
 const std::array<SymbolMember, SymbolSet::Count + 1> SymbolMembers = {
@@ -104,7 +115,7 @@ const std::array<SymbolMember, SymbolSet::Count + 1> SymbolMembers = {
 // The monospace face stands taller and wider than the design's one. A symbol box grows around
 // its row's centre to the face's line height and a pixel each side, never beyond the row pitch,
 // so no caption loses its descender ("_", ","); a caption wider than its box ("Space") widens
-// the box up to the group box's frame.
+// the box up to the right margin.
 void FitSymbolBox(QCheckBox* box, int rightLimit)
 {
     constexpr int RowPitch = 24;
@@ -119,6 +130,31 @@ void FitSymbolBox(QCheckBox* box, int rightLimit)
         place.setWidth(width);
     }
     box->setGeometry(place);
+}
+
+// A push button's caption keeps the style's button margin to the frame on both sides. A
+// button too narrow for it widens to the right up to the right margin, and then to the left.
+void FitButton(QPushButton* button)
+{
+    QStyleOptionButton option;
+    option.initFrom(button);
+    const QStyle* style = button->style();
+    const int frame = style->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, button) +
+                      (button->autoDefault() ? style->pixelMetric(QStyle::PM_ButtonDefaultIndicator, &option, button) : 0);
+    // The caption is centred by its advance; glyphs that stand out of it need as much again
+    // on the other side.
+    const QFontMetrics metrics = button->fontMetrics();
+    const int advance = metrics.horizontalAdvance(button->text());
+    const QRect ink = metrics.tightBoundingRect(button->text());
+    const int overhang = std::max({0, -ink.left(), ink.right() + 1 - advance});
+    const int needed = advance + 2 * (overhang + style->pixelMetric(QStyle::PM_ButtonMargin, &option, button) + frame);
+    QRect place = button->geometry();
+    if (needed <= place.width()) {
+        return;
+    }
+    place.setRight(std::min(place.left() + needed - 1, button->parentWidget()->width() - RightMargin - 1));
+    place.setLeft(place.right() + 1 - needed);
+    button->setGeometry(place);
 }
 
 QIcon ApplicationIcon()
@@ -153,6 +189,7 @@ void TfrmMain::CreateControls()
     cmdMake = Place(new QPushButton(QStringLiteral("生成"), this), "cmdMake", {344, 16, 65, 27});
     // Enter on a focused button presses it, as Space does.
     cmdMake->setAutoDefault(true);
+    FitButton(cmdMake);
 
     grpNum = Place(new QGroupBox(QStringLiteral("文字数"), this), "grpNum", {8, 56, 401, 97});
     grpCase = Place(new QGroupBox(QStringLiteral("使用文字種の制限"), this), "grpCase", {8, 160, 313, 105});
@@ -189,8 +226,11 @@ void TfrmMain::CreateControls()
     chkNeed3 = MakeCheck(grpNeed, "chkNeed3", QStringLiteral("必要"), defaults.NeedSymbol, {16, 72, 57, 17});
 
     CreateSymbolBoxes(defaults.SymbolMask);
-    cmdOnOff = Place(new QPushButton(QStringLiteral("On <> Off"), grpMark), "cmdOnOff", {320, 112, 65, 25});
+    // Below chkMark33, in the last column of symbols.
+    cmdOnOff = Place(new QPushButton(QStringLiteral("On <> Off"), grpMark), "cmdOnOff",
+                     {SymbolColumnLefts.back(), 112, 65, 25});
     cmdOnOff->setAutoDefault(true);
+    FitButton(cmdOnOff);
 
     // Declared among the controls, but it has no caption and no place of its own.
     lblAbout = MakeLabel(this, "lblAbout", QString(), Qt::AlignLeft, {0, 0, 0, 0});
@@ -206,11 +246,11 @@ void TfrmMain::CreateSymbolBoxes(const SymbolSet& checked)
         const int width = index == SymbolSet::Count ? 65 : 49;
         const std::string_view caption = SymbolTable[index].Caption;
         const QByteArray name = "chkMark" + QByteArray::number(index);
-        QCheckBox* box = MakeCheck(grpMark, name.constData(),
+        QCheckBox* box = MakeCheck<TMarkBox>(grpMark, name.constData(),
                                    QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size())),
                                    checked[index], {SymbolColumnLefts[static_cast<std::size_t>(column)], 24 + 24 * row, width, 17});
         box->setFont(TerminalFont());
-        FitSymbolBox(box, grpMark->width() - grpMark->style()->pixelMetric(QStyle::PM_DefaultFrameWidth) - 1);
+        FitSymbolBox(box, grpMark->width() - RightMargin);
         this->*SymbolMembers[static_cast<std::size_t>(index)] = box;
     }
 }

@@ -2,6 +2,7 @@
 
 #include "Fonts.h"
 #include "Main.h"
+#include "QtTranslations.h"
 #include "SystemRandomSource.h"
 
 #include <QApplication>
@@ -18,6 +19,7 @@ int main(int argc, char** argv)
     // window with its entry's icon (Wayland shows none without it).
     QGuiApplication::setDesktopFileName(QStringLiteral(PELLOX_APP_ID));
     pellox::RegisterFontSubstitutions();
+    pellox::LoadJapaneseQtTexts(application);
 
     pellox::TfrmMain frmMain(pellox::MakePlatformBackend(), std::make_unique<pellox::SystemRandomSource>());
     frmMain.show();

@@ -228,8 +228,9 @@ private:
     }
 
     static char LeadingChar(ByteReader& in) {
-        const char chars[] = {' ', '#', '$', '\\', '\0', '1', '-', '.', ',', '+', 'x', '\xA5'};
-        return chars[in.Below(12)];
+        // 0xA5 is a half-width katakana, 0x81 only the first half of a double-byte character.
+        const char chars[] = {' ', '#', '$', '\\', '\0', '1', '-', '.', ',', '+', 'x', '\xA5', '\x81'};
+        return chars[in.Below(13)];
     }
 
     static Color ColorOf(ByteReader& in) {

@@ -398,6 +398,34 @@ TEST_F(NValEditTest, NegativesAreDrawnInTheMinusColour) {
     EXPECT_EQ(field->MinusColor(), QColor(Qt::red));
 }
 
+TEST_F(NValEditTest, ThePlusColourFollowsTheApplicationsTextColourAtOnce) {
+    // The application's palette is shared by every test: it goes back whatever happens here.
+    struct PaletteRestorer {
+        QPalette Saved = QApplication::palette();
+        ~PaletteRestorer() { QApplication::setPalette(Saved); }
+    } restorer;
+    field->SetMinusColor(Qt::red);
+    Load(5);
+    QPalette changed = restorer.Saved;
+    changed.setColor(QPalette::Text, Qt::darkBlue);
+    QApplication::setPalette(changed);
+    // Qt hands the new palette to the widgets in posted events.
+    QApplication::processEvents();
+    EXPECT_EQ(field->palette().color(QPalette::Active, QPalette::Text), QColor(Qt::darkBlue));
+    EXPECT_EQ(field->palette().color(QPalette::Inactive, QPalette::Text), QColor(Qt::darkBlue));
+
+    // While a minus shows, the minus colour stays; the next positive value shows the new
+    // text colour.
+    field->SetValue(-5);
+    changed.setColor(QPalette::Text, Qt::darkMagenta);
+    QApplication::setPalette(changed);
+    QApplication::processEvents();
+    EXPECT_EQ(field->palette().color(QPalette::Active, QPalette::Text), QColor(Qt::red));
+    field->SetValue(5);
+    EXPECT_EQ(field->palette().color(QPalette::Active, QPalette::Text), QColor(Qt::darkMagenta));
+    EXPECT_EQ(field->MinusColor(), QColor(Qt::red));
+}
+
 TEST_F(NValEditTest, AOneColourFieldFollowsTheFont) {
     Load(-5);
     QPalette p = field->palette();

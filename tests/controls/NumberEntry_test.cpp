@@ -647,15 +647,40 @@ TEST(NumberEntrySetters, LeadingCharRewritesTheTextOfALiveField) {
     EXPECT_EQ(f.Entry.LeadingChar(), ' ');
     EXPECT_EQ(f.Window.Text, "12");
     EXPECT_EQ(f.Entry.Value(), 12);
-    // A byte that is no character of its own in the UTF-8 text is no leading character.
-    f.Entry.SetLeadingChar('\xA5');
-    EXPECT_EQ(f.Entry.LeadingChar(), ' ');
-    EXPECT_EQ(f.Window.Text, "12");
+    // A byte that is no character by itself (a double-byte character's first half, or
+    // unused) is no leading character.
+    for (const char half : {'\x80', '\x81', '\xA0', '\xE0', '\xFC', '\xFF'}) {
+        f.Entry.SetLeadingChar(half);
+        EXPECT_EQ(f.Entry.LeadingChar(), ' ') << static_cast<int>(static_cast<unsigned char>(half));
+        EXPECT_EQ(f.Window.Text, "12");
+    }
 
     LoadedField g(Defaults, -5);
     g.Entry.SetLeadingChar('$');
     EXPECT_EQ(g.Window.Text, "$-5");
     EXPECT_EQ(g.Entry.Value(), -5);
+}
+
+TEST(NumberEntrySetters, AKatakanaLeadingCharIsShownInItsHalfWidthForm) {
+    LoadedField f(Defaults, 12);
+    f.Entry.SetLeadingChar('\xB1');  // ｱ
+    EXPECT_EQ(f.Entry.LeadingChar(), '\xB1');
+    EXPECT_EQ(f.Window.Text, "\xEF\xBD\xB1" "12");
+    EXPECT_EQ(f.Entry.Value(), 12);
+    EXPECT_EQ(f.Window.Start, 3);  // the caret counts the katakana as one character
+    f.Entry.SetLeadingChar('\xDF');  // ﾟ, the last of them
+    EXPECT_EQ(f.Window.Text, "\xEF\xBE\x9F" "12");
+    EXPECT_EQ(f.Entry.Value(), 12);
+    f.Entry.SetLeadingChar(' ');
+    EXPECT_EQ(f.Window.Text, "12");
+
+    LoadedField g(Defaults, -5);
+    g.Entry.SetLeadingChar('\xA1');  // ｡, the first of them
+    EXPECT_EQ(g.Window.Text, "\xEF\xBD\xA1" "-5");
+    EXPECT_EQ(g.Entry.Value(), -5);
+    g.Entry.HandleSetText("\xEF\xBD\xA1" "1,234");
+    EXPECT_EQ(g.Entry.Value(), 1234);
+    EXPECT_EQ(g.Window.Text, "\xEF\xBD\xA1" "1,234");
 }
 
 TEST(NumberEntrySetters, PrmtNegativeFalseTakesTheMagnitude) {

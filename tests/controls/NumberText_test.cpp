@@ -243,6 +243,33 @@ TEST(ParseText, ALeadingCharacterReplacesTheCurrencySigns) {
     EXPECT_EQ(ParseText("$12", '\0'), 12.0L);  // a zero character counts as the blank
 }
 
+struct LeadingCase {
+    const char* Text;
+    char Leading;
+    long double Number;
+};
+
+TEST(ParseText, AKatakanaLeadingCharacterIsReadInItsHalfWidthForm) {
+    const LeadingCase cases[] = {
+        {"\xEF\xBD\xB1" "12", '\xB1', 12.0L},        // "ｱ12"
+        {"\xEF\xBD\xB1" "-1,234", '\xB1', -1234.0L},  // "ｱ-1,234"
+        {"\xEF\xBD\xA1" "5", '\xA1', 5.0L},           // "｡5", the first katakana byte
+        {"\xEF\xBE\x9F" "5", '\xDF', 5.0L},           // "ﾟ5", the last
+        {"12", '\xB1', 12.0L},
+        {"\xEF\xBD\xB1" "12", ' ', 0.0L},             // no leading character set
+        {"\xEF\xBD\xB2" "12", '\xB1', 0.0L},          // "ｲ12": another katakana
+        {"12" "\xEF\xBD\xB1", '\xB1', 0.0L},          // only in front
+        {"\xEF\xBD\xB1\xEF\xBD\xB1" "12", '\xB1', 0.0L},
+        {"$12", '\xB1', 0.0L},                         // it replaces the currency signs
+        {"\xEF\xBD\xA0" "5", '\xA0', 0.0L},           // U+FF60, just before the katakana
+        {"\xEF\xBE\xA0" "5", '\xE0', 0.0L},           // U+FFA0, just after them
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(ParseText(c.Text, c.Leading), c.Number)
+            << c.Text << " with " << static_cast<int>(static_cast<unsigned char>(c.Leading));
+    }
+}
+
 TEST(ParseText, HugeAndTinyTextsDoNotFail) {
     EXPECT_EQ(ParseText(Text("1", 5000), ' '), Inf);
     EXPECT_EQ(ParseText(Text("-1", 5000), ' '), -Inf);
@@ -303,8 +330,9 @@ TEST(PowerOfTen, IsTheNearestValueToTheDecimalPower) {
     EXPECT_EQ(PowerOfTen(-2), 0.01L);
     EXPECT_EQ(PowerOfTen(-8), 0.00000001L);
     EXPECT_EQ(PowerOfTen(-14), 1e-14L);
-    // The step of a three-digit field is the value that the text "0.01" converts to.
-    EXPECT_EQ(PowerOfTen(-2), ParseText("0.01", ' '));
+    // The step of a three-digit field is the 80-bit value nearest to 0.01, its 64
+    // significant bits written out.
+    EXPECT_EQ(PowerOfTen(-2), 0xA3D70A3D70A3D70Ap-70L);
     EXPECT_EQ(PowerOfTen(5000), Inf);
     EXPECT_EQ(PowerOfTen(-5000), 0.0L);
 }

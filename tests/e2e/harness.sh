@@ -20,6 +20,7 @@ readonly CMD_MAKE="344 16 65 27"
 readonly NUM_FIX="104 80 73 21"
 readonly CHK_KIND1="24 184 97 17"
 readonly CHK_KIND2="24 208 97 17"
+readonly OPT_CASE3="256 184 57 17"
 
 # The twelve stored values in the order they are written.
 readonly SETTING_NAMES=(NumOption FixNumber StNumber EdNumber Alpha Numeric Mark
@@ -110,18 +111,19 @@ XvfbReported() {
     test -s "$E2E_WORK/display"
 }
 
-# A display of our own, with a cookie, so no other client can drive it. The
-# server reports its display number itself (-displayfd), so two tests never race
-# for one; -noreset keeps it up when the last client leaves.
+# StartDisplay [WIDTHxHEIGHT]: a display of our own (1024x768 unless given), with a
+# cookie, so no other client can drive it. The server reports its display number itself
+# (-displayfd), so two tests never race for one; -noreset keeps it up when the last
+# client leaves.
 StartDisplay() {
-    local cookie
+    local size=${1:-1024x768} cookie
     cookie=$(od -An -N16 -tx1 /dev/urandom | tr -d ' \n')
     : >"$E2E_WORK/server.auth"
     : >"$E2E_WORK/client.auth"
     # The server loads every cookie of its file, whatever display it is listed under.
     xauth -q -f "$E2E_WORK/server.auth" add :0 . "$cookie"
     Xvfb -displayfd 9 -auth "$E2E_WORK/server.auth" -noreset -nolisten tcp \
-        -screen 0 1024x768x24 9>"$E2E_WORK/display" 2>"$E2E_WORK/xvfb.log" &
+        -screen 0 "${size}x24" 9>"$E2E_WORK/display" 2>"$E2E_WORK/xvfb.log" &
     XVFB_PID=$!
     WaitFor 10 "Xvfb to report its display" XvfbReported
     local number
@@ -175,10 +177,15 @@ ClickControl() {
     xdotool mousemove --window "$WINDOW" $(($1 + $3 / 2)) $(($2 + $4 / 2)) click 1
 }
 
-# ClickCheckBox LEFT TOP WIDTH HEIGHT: a click on the box's indicator at its left
-# end; a check box answers only on its indicator and caption, not its whole width.
+# ClickCheckBox LEFT TOP WIDTH HEIGHT: a click on the box's indicator at its left end.
 ClickCheckBox() {
-    xdotool mousemove --window "$WINDOW" $(($1 + 7)) $(($2 + $4 / 2)) click 1
+    ClickInto "$@" 7
+}
+
+# ClickInto LEFT TOP WIDTH HEIGHT X: a left click X pixels into a client-area
+# rectangle, at its middle height.
+ClickInto() {
+    xdotool mousemove --window "$WINDOW" $(($1 + $5)) $(($2 + $4 / 2)) click 1
 }
 
 # The keys go to the focused window, as from a keyboard.

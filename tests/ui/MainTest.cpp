@@ -627,5 +627,95 @@ TEST_F(MainWindowTest, AWrongTypedValueStopsTheLoadThereAndTheRulesStillHold)
     EXPECT_EQ(w.KeptSymbolPool().size(), 33U);
 }
 
+// Through the window, as the platform delivers a click: the control under the point gets it.
+void ClickInWindow(TfrmMain& w, QWidget* control, QPoint at)
+{
+    QTest::mouseClick(w.windowHandle(), Qt::LeftButton, {}, control->mapTo(&w, at));
+}
+
+TEST_F(MainWindowTest, AClickAnywhereInACheckBoxOrRadioButtonTogglesIt)
+{
+    Store("Mark", "1");
+    TfrmMain& w = Start();
+
+    // 80 px into the 97 px «数字», well to the right of its caption.
+    QStyleOptionButton option;
+    option.initFrom(w.chkKind2);
+    const QPoint beyondCaption(80, w.chkKind2->height() / 2);
+    ASSERT_FALSE(w.style()->subElementRect(QStyle::SE_CheckBoxClickRect, &option, w.chkKind2).contains(beyondCaption));
+    ClickInWindow(w, w.chkKind2, beyondCaption);
+    EXPECT_FALSE(w.chkKind2->isChecked());
+    EXPECT_FALSE(w.chkNeed2->isEnabled());
+    ClickInWindow(w, w.chkKind2, beyondCaption);
+    EXPECT_TRUE(w.chkKind2->isChecked());
+
+    // Every check box at the right end of its rectangle, twice, so the rules leave the others
+    // as they were.
+    const auto rightEnd = [](const QWidget* control) { return QPoint(control->width() - 2, control->height() / 2); };
+    int boxes = 0;
+    for (QCheckBox* box : w.findChildren<QCheckBox*>()) {
+        const bool before = box->isChecked();
+        ClickInWindow(w, box, rightEnd(box));
+        EXPECT_NE(box->isChecked(), before) << box->objectName().toStdString();
+        ClickInWindow(w, box, rightEnd(box));
+        EXPECT_EQ(box->isChecked(), before) << box->objectName().toStdString();
+        ++boxes;
+    }
+    EXPECT_EQ(boxes, 3 + 3 + 33);
+    for (QRadioButton* radio : {w.optNum2, w.optNum1, w.optCase1, w.optCase2, w.optCase3}) {
+        ClickInWindow(w, radio, rightEnd(radio));
+        EXPECT_TRUE(radio->isChecked()) << radio->objectName().toStdString();
+    }
+    EXPECT_EQ(QApplication::focusWidget(), w.optCase3);
+}
+
+struct CaseArrow {
+    const char* From;
+    Qt::Key Key;
+    const char* To;
+    const char* Letters;
+};
+
+TEST_F(MainWindowTest, ArrowKeysMoveTheCaseSelectionRoundItsGroup)
+{
+    TfrmMain& w = Start();
+    const CaseArrow cases[] = {
+        {"optCase3", Qt::Key_Up, "optCase2", "abcdefghijklmnopqrstuvwxyz"},
+        {"optCase3", Qt::Key_Left, "optCase2", "abcdefghijklmnopqrstuvwxyz"},
+        {"optCase3", Qt::Key_Down, "optCase1", "ABCDEFGHIJKLMNOPQRSTUVWXYZ"},
+        {"optCase3", Qt::Key_Right, "optCase1", "ABCDEFGHIJKLMNOPQRSTUVWXYZ"},
+        {"optCase1", Qt::Key_Up, "optCase3", "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"},
+        {"optCase1", Qt::Key_Down, "optCase2", "abcdefghijklmnopqrstuvwxyz"},
+        {"optCase2", Qt::Key_Right, "optCase3", "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"},
+        {"optCase2", Qt::Key_Left, "optCase1", "ABCDEFGHIJKLMNOPQRSTUVWXYZ"},
+    };
+    for (const CaseArrow& c : cases) {
+        SCOPED_TRACE(std::string(c.From) + " " + QKeySequence(c.Key).toString().toStdString());
+        auto* from = w.findChild<QRadioButton*>(QLatin1String(c.From));
+        auto* to = w.findChild<QRadioButton*>(QLatin1String(c.To));
+        from->setChecked(true);
+        from->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(QApplication::focusWidget(), c.Key);
+        EXPECT_TRUE(to->isChecked());
+        EXPECT_EQ(QApplication::focusWidget(), to);
+        EXPECT_EQ(w.KeptLetterPool(), c.Letters);
+    }
+}
+
+TEST_F(MainWindowTest, ALongPasswordIsShownFromItsFirstCharacter)
+{
+    Store("FixNumber", "60");
+    TfrmMain& w = Start();
+    Click(w.cmdMake);
+    ASSERT_EQ(w.txtPassword->text().size(), 60);
+    // The field scrolls its text when it paints.
+    w.txtPassword->repaint();
+    EXPECT_EQ(w.txtPassword->cursorPositionAt(QPoint(4, w.txtPassword->height() / 2)), 0);
+
+    w.txtPassword->selectAll();
+    w.txtPassword->copy();
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), w.txtPassword->text());
+}
+
 } // namespace
 } // namespace pellox

@@ -1,0 +1,58 @@
+#include "QtTranslations.h"
+
+#include "FakeSettingsBackend.h"
+#include "SystemRandomSource.h"
+#include "Main.h"
+#include "NValEdit.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace pellox {
+namespace {
+
+QStringList EntryTexts(const QMenu& menu)
+{
+    QStringList texts;
+    for (const QAction* action : menu.actions()) {
+        if (!action->isSeparator()) {
+            texts << action->text();
+        }
+    }
+    return texts;
+}
+
+// Loaded by name, so the texts are Japanese whatever locale the suite runs under.
+class JapaneseQtTexts : public testing::Test {
+protected:
+    static void SetUpTestSuite() { ASSERT_TRUE(LoadJapaneseQtTexts(*QCoreApplication::instance())); }
+
+    TfrmMain window{std::make_unique<FakeSettingsBackend>(), std::make_unique<SystemRandomSource>()};
+};
+
+TEST_F(JapaneseQtTexts, ThePasswordFieldsMenuIsJapanese)
+{
+    window.txtPassword->setText(QStringLiteral("abc"));
+    const std::unique_ptr<QMenu> menu(window.txtPassword->createStandardContextMenu());
+    EXPECT_EQ(EntryTexts(*menu), (QStringList{QStringLiteral("コピー(&C)\tCtrl+C"), QStringLiteral("すべてを選択\tCtrl+A")}));
+}
+
+TEST_F(JapaneseQtTexts, TheLengthFieldsMenuIsJapanese)
+{
+    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(4, 4), window.numFix->mapToGlobal(QPoint(4, 4)));
+    QApplication::sendEvent(window.numFix, &event);
+    const std::unique_ptr<QMenu> menu(window.numFix->findChild<QMenu*>());
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(EntryTexts(*menu), (QStringList{QStringLiteral("元に戻す(&U)\tCtrl+Z"), QStringLiteral("切り取り(&T)\tCtrl+X"),
+                                              QStringLiteral("コピー(&C)\tCtrl+C"), QStringLiteral("貼り付け(&P)\tCtrl+V"),
+                                              QStringLiteral("削除"), QStringLiteral("すべてを選択")}));
+}
+
+} // namespace
+} // namespace pellox
