@@ -1,5 +1,6 @@
 // The program's start-up: the application, its title, the window, the event loop, the end.
 
+#include "Clipboard.h"
 #include "Fonts.h"
 #include "Main.h"
 
@@ -15,5 +16,8 @@ int main(int argc, char** argv)
 
     pellox::TfrmMain frmMain(pellox::MakePlatformBackend());
     frmMain.show();
-    return QApplication::exec();
+    const int status = QApplication::exec();
+    // The window has gone; a password on the clipboard stays pasteable until something replaces it.
+    pellox::ServePasswordAfterClose();
+    return status;
 }

@@ -1,5 +1,6 @@
 # Drives the installed pellox on a private Xvfb display the way a person does:
-# find the window, click, type, read the clipboard, close it, read the saved file.
+# find the window, click, type, read the clipboard, close it, read the saved file,
+# copy something else so that a closed pellox lets its password go.
 # Sourced by each scenario; ctest passes the programs in the environment:
 #   PELLOX_E2E_PROGRAM    the installed bin/pellox
 #   PELLOX_E2E_CLOSE      the helper that sends WM_DELETE_WINDOW
@@ -29,6 +30,10 @@ E2E_WORK=$(mktemp -d "${TMPDIR:-/tmp}/pellox-e2e.XXXXXX")
 XVFB_PID=""
 DISPLAY_UP=""
 PELLOX_PID=""
+# A pellox whose window was closed; it may still run, serving its password.
+CLOSED_PID=""
+# The xclip that holds the clipboard after TakeClipboard.
+TAKER_PID=""
 LISTENER_PID=""
 WINDOW=""
 PASSWORD=""
@@ -50,6 +55,8 @@ Cleanup() {
     local status=$?
     [ -z "$LISTENER_PID" ] || StopProcess "$LISTENER_PID"
     [ -z "$PELLOX_PID" ] || StopProcess "$PELLOX_PID"
+    [ -z "$CLOSED_PID" ] || StopProcess "$CLOSED_PID"
+    [ -z "$TAKER_PID" ] || StopProcess "$TAKER_PID"
     [ -z "$XVFB_PID" ] || StopProcess "$XVFB_PID"
     rm -rf "$E2E_WORK"
     exit "$status"
@@ -229,19 +236,59 @@ ExpectSomeCharFrom() { # POOL DESCRIPTION
 }
 
 # Closes the window through WM_DELETE_WINDOW, as a window manager's close box does,
-# and waits for the program to end by itself with status 0.
-ClosePellox() {
+# and waits for the window to go. The program may stay, windowless, while the
+# password it put on the clipboard is there: it is CLOSED_PID from here on.
+RequestClose() {
     "$PELLOX_E2E_CLOSE" "$WINDOW" || Fail "the close request did not reach the window"
+    CLOSED_PID=$PELLOX_PID
+    PELLOX_PID=""
+    WaitFor 5 "the Pellox window to go after the close" WindowGone
+}
+
+WindowGone() {
+    ! xdotool search --onlyvisible --name '^Pellox$' 2>/dev/null | grep -qx "$WINDOW"
+}
+
+# ExpectEnded SECONDS AFTER-WHAT: the closed pellox ends by itself within SECONDS,
+# with status 0.
+ExpectEnded() {
     local tries
-    for ((tries = 100; tries > 0; tries--)); do
-        kill -0 "$PELLOX_PID" 2>/dev/null || break
+    for ((tries = $1 * 20; tries > 0; tries--)); do
+        kill -0 "$CLOSED_PID" 2>/dev/null || break
         sleep 0.05
     done
-    kill -0 "$PELLOX_PID" 2>/dev/null && Fail "pellox still runs 5s after its window was closed"
+    kill -0 "$CLOSED_PID" 2>/dev/null && Fail "pellox still runs $1s after $2"
     local status=0
-    wait "$PELLOX_PID" || status=$?
-    PELLOX_PID=""
-    [ "$status" -eq 0 ] || Fail "pellox ended with exit status $status after the close"
+    wait "$CLOSED_PID" || status=$?
+    CLOSED_PID=""
+    [ "$status" -eq 0 ] || Fail "pellox ended with exit status $status after $2"
+}
+
+ExpectServing() {
+    kill -0 "$CLOSED_PID" 2>/dev/null || Fail "pellox ended at the close while its password was on the clipboard"
+}
+
+ClipboardReads() { # TEXT
+    [ "$(ReadClipboard)" = "$1" ]
+}
+
+# TakeClipboard TEXT: another program copies TEXT, as a person copying elsewhere does.
+TakeClipboard() {
+    [ -z "$TAKER_PID" ] || StopProcess "$TAKER_PID"
+    # In the foreground xclip serves until someone else copies; the EXIT trap ends it.
+    printf %s "$1" | xclip -quiet -selection clipboard -i >>"$E2E_WORK/xclip.log" 2>&1 &
+    TAKER_PID=$!
+    WaitFor 5 "«$1» from another program on the clipboard" ClipboardReads "$1"
+}
+
+# Closes the window and waits for the program to end with status 0. When it stays to
+# serve its password, another program's copy lets it go, as it would on a desktop.
+ClosePellox() {
+    RequestClose
+    if kill -0 "$CLOSED_PID" 2>/dev/null; then
+        TakeClipboard "copied elsewhere"
+    fi
+    ExpectEnded 5 "its window was closed"
 }
 
 # SavedValue NAME: the text of NAME in the [Pellox] section of the settings file.
