@@ -22,6 +22,7 @@
 #include <cstring>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 extern char** environ;
@@ -34,6 +35,8 @@ using Clock = std::chrono::steady_clock;
 struct Sample {
     double StartupMs;
     double PeakRssMb;
+    // Processor time of the whole run, less disturbed by the machine's load than the clock.
+    double CpuMs;
 };
 
 // The next event, or false when none came before the deadline.
@@ -135,8 +138,10 @@ Sample RunOnce(Display* display, const char* program)
     wait4(child, &status, 0, &usage);
     XSelectInput(display, root, NoEventMask);
     XSync(display, True);
+    const auto milliseconds = [](const timeval& t) { return t.tv_sec * 1e3 + t.tv_usec / 1e3; };
     return {std::chrono::duration<double, std::milli>(ready - start).count(),
-            static_cast<double>(usage.ru_maxrss) / 1024.0};
+            static_cast<double>(usage.ru_maxrss) / 1024.0,
+            milliseconds(usage.ru_utime) + milliseconds(usage.ru_stime)};
 }
 
 double Median(std::vector<double> values)
@@ -149,17 +154,20 @@ double Median(std::vector<double> values)
 struct Medians {
     double StartupMs;
     double PeakRssMb;
+    double CpuMs;
 };
 
 Medians MediansOf(const std::vector<Sample>& samples)
 {
     std::vector<double> times;
     std::vector<double> memory;
+    std::vector<double> cpu;
     for (const Sample& sample : samples) {
         times.push_back(sample.StartupMs);
         memory.push_back(sample.PeakRssMb);
+        cpu.push_back(sample.CpuMs);
     }
-    return {Median(times), Median(memory)};
+    return {Median(times), Median(memory), Median(cpu)};
 }
 
 int Run(Display* display, int pairs, const char* program, const char* baseline)
@@ -182,10 +190,12 @@ int Run(Display* display, int pairs, const char* program, const char* baseline)
     const Medians p = MediansOf(pellox);
     const Medians b = MediansOf(bare);
     std::printf("median of %d alternating pairs\n", pairs);
-    std::printf("%-9s start-up %7.1f ms   peak RSS %6.1f MB\n", "pellox", p.StartupMs, p.PeakRssMb);
-    std::printf("%-9s start-up %7.1f ms   peak RSS %6.1f MB\n", "baseline", b.StartupMs, b.PeakRssMb);
-    std::printf("pellox/baseline: start-up %.2fx   peak RSS %.2fx\n", p.StartupMs / b.StartupMs,
-                p.PeakRssMb / b.PeakRssMb);
+    for (const auto& [name, m] : {std::pair{"pellox", p}, std::pair{"baseline", b}}) {
+        std::printf("%-9s start-up %7.1f ms   peak RSS %6.1f MB   processor %7.1f ms\n", name, m.StartupMs,
+                    m.PeakRssMb, m.CpuMs);
+    }
+    std::printf("pellox/baseline: start-up %.2fx   peak RSS %.2fx   processor %.2fx\n", p.StartupMs / b.StartupMs,
+                p.PeakRssMb / b.PeakRssMb, p.CpuMs / b.CpuMs);
     return 0;
 }
 
