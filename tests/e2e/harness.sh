@@ -35,6 +35,7 @@ CLOSED_PID=""
 # The xclip that holds the clipboard after TakeClipboard.
 TAKER_PID=""
 LISTENER_PID=""
+A11Y_BUS_PID=""
 WINDOW=""
 PASSWORD=""
 CLIPBOARD_SEEN=""
@@ -54,6 +55,7 @@ StopProcess() { # pid
 Cleanup() {
     local status=$?
     [ -z "$LISTENER_PID" ] || StopProcess "$LISTENER_PID"
+    [ -z "$A11Y_BUS_PID" ] || StopProcess "$A11Y_BUS_PID"
     [ -z "$PELLOX_PID" ] || StopProcess "$PELLOX_PID"
     [ -z "$CLOSED_PID" ] || StopProcess "$CLOSED_PID"
     [ -z "$TAKER_PID" ] || StopProcess "$TAKER_PID"
@@ -122,6 +124,22 @@ StartDisplay() {
     export DISPLAY=":$number" XAUTHORITY="$E2E_WORK/client.auth"
     WaitFor 5 "the display $DISPLAY to accept clients" xdpyinfo -queryExtensions >/dev/null 2>&1
     DISPLAY_UP=1
+}
+
+# Asked without starting it, so that the session does not start a second one itself.
+A11yBusUp() {
+    dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
+        org.freedesktop.DBus.NameHasOwner string:org.a11y.Bus 2>/dev/null | grep -q 'boolean true'
+}
+
+# The accessibility bus of the D-Bus session that the scenario runs in, as a desktop
+# starts it for screen readers; pellox then offers its tree without a desktop's setting.
+StartAccessibilityBus() {
+    : "${DBUS_SESSION_BUS_ADDRESS:?the scenario runs outside a D-Bus session}"
+    /usr/libexec/at-spi-bus-launcher --launch-immediately >"$E2E_WORK/a11y.log" 2>&1 &
+    A11Y_BUS_PID=$!
+    WaitFor 10 "the accessibility bus" A11yBusUp
+    export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 }
 
 # PrepareSettings LINE...: the per-user settings file holding the [Pellox] lines given.
