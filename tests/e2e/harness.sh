@@ -1,4 +1,4 @@
-# Drives the installed pellox on a private Xvfb display the way a person does:
+# Drives the installed pellox on a private Xvfb display (or a headless weston) the way a person does:
 # find the window, click, type, read the clipboard, close it, read the saved file,
 # copy something else so that a closed pellox lets its password go.
 # Sourced by each scenario; ctest passes the programs in the environment:
@@ -28,7 +28,10 @@ readonly SETTING_NAMES=(NumOption FixNumber StNumber EdNumber Alpha Numeric Mark
 
 E2E_WORK=$(mktemp -d "${TMPDIR:-/tmp}/pellox-e2e.XXXXXX")
 XVFB_PID=""
+WESTON_PID=""
 DISPLAY_UP=""
+# The Qt platform that StartPellox asks for; StartWayland makes it wayland.
+PLATFORM=xcb
 PELLOX_PID=""
 # A pellox whose window was closed; it may still run, serving its password.
 CLOSED_PID=""
@@ -60,6 +63,7 @@ Cleanup() {
     [ -z "$CLOSED_PID" ] || StopProcess "$CLOSED_PID"
     [ -z "$TAKER_PID" ] || StopProcess "$TAKER_PID"
     [ -z "$XVFB_PID" ] || StopProcess "$XVFB_PID"
+    [ -z "$WESTON_PID" ] || StopProcess "$WESTON_PID"
     rm -rf "$E2E_WORK"
     exit "$status"
 }
@@ -71,6 +75,10 @@ Fail() {
     if [ -z "$DISPLAY_UP" ] && [ -s "$E2E_WORK/xvfb.log" ]; then
         echo "--- Xvfb output (last lines)" >&2
         tail -n 30 "$E2E_WORK/xvfb.log" >&2
+    fi
+    if [ -s "$E2E_WORK/weston.log" ]; then
+        echo "--- weston log (last lines)" >&2
+        tail -n 15 "$E2E_WORK/weston.log" >&2
     fi
     if [ -s "$E2E_WORK/pellox.log" ]; then
         echo "--- pellox output (last lines)" >&2
@@ -142,6 +150,19 @@ StartAccessibilityBus() {
     export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 }
 
+# A Wayland compositor of our own: weston without a screen or input devices, on a
+# socket in the runtime folder that pellox gets. From here on StartPellox starts pellox
+# as a native Wayland client, with the protocol traced into its log.
+StartWayland() {
+    mkdir -p "$E2E_WORK/runtime"
+    chmod 700 "$E2E_WORK/runtime"
+    XDG_RUNTIME_DIR="$E2E_WORK/runtime" weston --backend=headless-backend.so --socket=pellox-e2e \
+        --idle-time=0 --log="$E2E_WORK/weston.log" >/dev/null 2>&1 &
+    WESTON_PID=$!
+    WaitFor 10 "weston's socket" test -S "$E2E_WORK/runtime/pellox-e2e"
+    PLATFORM=wayland
+}
+
 # PrepareSettings LINE...: the per-user settings file holding the [Pellox] lines given.
 PrepareSettings() {
     mkdir -p "$E2E_WORK/config"
@@ -149,13 +170,18 @@ PrepareSettings() {
 }
 
 # Starts the installed program in a fresh per-user world: its own home, config and
-# runtime folders, a UTF-8 locale, and the X platform rather than the test default.
+# runtime folders, a UTF-8 locale, and the X platform (or Wayland after StartWayland)
+# rather than the test default.
 StartPellox() {
     mkdir -p "$E2E_WORK/config" "$E2E_WORK/home" "$E2E_WORK/runtime"
     chmod 700 "$E2E_WORK/runtime"
     [ -x "$PELLOX_E2E_PROGRAM" ] || Fail "no installed program at $PELLOX_E2E_PROGRAM"
-    env -u QT_QPA_PLATFORM -u LC_ALL -u LANGUAGE \
-        QT_QPA_PLATFORM=xcb LANG=C.UTF-8 HOME="$E2E_WORK/home" \
+    local platform=(QT_QPA_PLATFORM=xcb)
+    # Without an X display it cannot fall back to XWayland.
+    [ "$PLATFORM" = xcb ] ||
+        platform=(-u DISPLAY QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=pellox-e2e WAYLAND_DEBUG=1)
+    env -u QT_QPA_PLATFORM -u LC_ALL -u LANGUAGE -u WAYLAND_DISPLAY \
+        "${platform[@]}" LANG=C.UTF-8 HOME="$E2E_WORK/home" \
         XDG_CONFIG_HOME="$E2E_WORK/config" XDG_RUNTIME_DIR="$E2E_WORK/runtime" \
         "$PELLOX_E2E_PROGRAM" >"$E2E_WORK/pellox.log" 2>&1 &
     PELLOX_PID=$!
