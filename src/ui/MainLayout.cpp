@@ -130,10 +130,14 @@ void FitSymbolBox(QCheckBox* box, int rightLimit)
     box->setGeometry(place);
 }
 
+// The sizes that title bars and task bars ask of a window. On X11 every size given here is
+// decoded and sent to the window manager at start-up, and a 256-pixel image would add a
+// quarter of a megabyte of pixels there and more than that to the program's memory; a larger
+// view scales the 48-pixel image or shows the icon of the program's desktop entry.
 QIcon ApplicationIcon()
 {
     QIcon icon;
-    for (const int size : {16, 32, 48, 256}) {
+    for (const int size : {16, 32, 48}) {
         icon.addFile(QStringLiteral(":/pellox/icons/pellox-%1.png").arg(size), QSize(size, size));
     }
     return icon;
