@@ -36,7 +36,7 @@ int main(int argc, char** argv)
 {
     QApplication application(argc, argv);
     QApplication::setApplicationDisplayName(QStringLiteral("Pellox"));
-    pellox::RegisterFontSubstitutions();
+    pellox::SetUpProgramFonts();
     BaselineWindow window;
     window.show();
     return QApplication::exec();

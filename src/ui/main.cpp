@@ -12,7 +12,7 @@ int main(int argc, char** argv)
     QApplication application(argc, argv);
     // The task-bar text and the caption of the error boxes.
     QApplication::setApplicationDisplayName(QStringLiteral("Pellox"));
-    pellox::RegisterFontSubstitutions();
+    pellox::SetUpProgramFonts();
 
     pellox::TfrmMain frmMain(pellox::MakePlatformBackend());
     frmMain.show();
