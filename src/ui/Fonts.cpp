@@ -14,7 +14,7 @@ namespace {
 const QString WindowFamily = QStringLiteral("ＭＳ Ｐゴシック");
 const QString TerminalFamily = QStringLiteral("Terminal");
 
-// Japanese proportional faces, each with every character of the window's captions.
+// Japanese faces, the proportional ones first, each with every character of the window's captions.
 const QStringList WindowFaces = {QStringLiteral("IPAPGothic"), QStringLiteral("IPAGothic"),
                                  QStringLiteral("Noto Sans CJK JP"), QStringLiteral("VL PGothic")};
 // Monospace faces in which every one of the 33 symbols has its own clear shape (backslash,
@@ -29,9 +29,9 @@ bool HasOwnFace(const QString& family, const QStringList& faces)
 }
 
 // For a text that mixes scripts (the captions hold Han, Hiragana, Katakana and Latin) Qt sorts
-// the system's faces once per script to borrow missing glyphs from, which costs more at
-// start-up than everything else the window's text needs. A face of our own holds every
-// character shown in it, so borrowing is needed only where none is installed.
+// the system's faces once per script to borrow missing glyphs from, a good part of the
+// window's start-up. A face of our own holds every character shown in it, so borrowing is
+// needed only where none is installed.
 void BorrowGlyphsOnlyWithoutOwnFace(QFont& font, bool hasOwnFace)
 {
     if (hasOwnFace) {
