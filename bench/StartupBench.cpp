@@ -32,11 +32,45 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
+// One run's figures, or the medians of many.
 struct Sample {
     double StartupMs;
     double PeakRssMb;
     // Processor time of the whole run, less disturbed by the machine's load than the clock.
     double CpuMs;
+};
+
+// Ends the child and collects its resource use; a run that fails on the way ends it too.
+class Child {
+public:
+    explicit Child(const char* program)
+    {
+        char* argv[] = {const_cast<char*>(program), nullptr};
+        if (posix_spawn(&pid_, program, nullptr, nullptr, argv, environ) != 0) {
+            throw std::runtime_error(std::string("cannot start ") + program);
+        }
+    }
+    Child(const Child&) = delete;
+    Child& operator=(const Child&) = delete;
+    ~Child()
+    {
+        if (pid_ != 0) {
+            End();
+        }
+    }
+
+    rusage End()
+    {
+        kill(pid_, SIGTERM);
+        int status = 0;
+        rusage usage{};
+        wait4(pid_, &status, 0, &usage);
+        pid_ = 0;
+        return usage;
+    }
+
+private:
+    pid_t pid_ = 0;
 };
 
 // The next event, or false when none came before the deadline.
@@ -105,11 +139,7 @@ Sample RunOnce(Display* display, const char* program)
 
     const auto start = Clock::now();
     const auto deadline = start + std::chrono::seconds(20);
-    char* argv[] = {const_cast<char*>(program), nullptr};
-    pid_t child = 0;
-    if (posix_spawn(&child, program, nullptr, nullptr, argv, environ) != 0) {
-        throw std::runtime_error(std::string("cannot start ") + program);
-    }
+    Child child(program);
 
     Window window = 0;
     Await(display, deadline, "the window to be mapped", [&](const XEvent& e) {
@@ -132,10 +162,7 @@ Sample RunOnce(Display* display, const char* program)
     PingAndAwaitPong(display, root, window, deadline);
     const auto ready = Clock::now();
 
-    kill(child, SIGTERM);
-    int status = 0;
-    rusage usage{};
-    wait4(child, &status, 0, &usage);
+    const rusage usage = child.End();
     XSelectInput(display, root, NoEventMask);
     XSync(display, True);
     const auto milliseconds = [](const timeval& t) { return t.tv_sec * 1e3 + t.tv_usec / 1e3; };
@@ -151,13 +178,7 @@ double Median(std::vector<double> values)
     return values.size() % 2 != 0 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
 }
 
-struct Medians {
-    double StartupMs;
-    double PeakRssMb;
-    double CpuMs;
-};
-
-Medians MediansOf(const std::vector<Sample>& samples)
+Sample MediansOf(const std::vector<Sample>& samples)
 {
     std::vector<double> times;
     std::vector<double> memory;
@@ -187,8 +208,8 @@ int Run(Display* display, int pairs, const char* program, const char* baseline)
             pellox.push_back(RunOnce(display, program));
         }
     }
-    const Medians p = MediansOf(pellox);
-    const Medians b = MediansOf(bare);
+    const Sample p = MediansOf(pellox);
+    const Sample b = MediansOf(bare);
     std::printf("median of %d alternating pairs\n", pairs);
     for (const auto& [name, m] : {std::pair{"pellox", p}, std::pair{"baseline", b}}) {
         std::printf("%-9s start-up %7.1f ms   peak RSS %6.1f MB   processor %7.1f ms\n", name, m.StartupMs,
