@@ -13,6 +13,9 @@ namespace pellox {
 struct SymbolEntry {
     char Code;
     std::string_view Caption; // the check box caption: the symbol, "&&" or "Space"
+    // What a screen reader says for the box, UTF-8: the symbol's Japanese name and the symbol,
+    // since a bare symbol is read as noise or not at all; the blank is named alone.
+    std::string_view SpokenName;
 };
 
 // The 33 symbols, indexed 1 to 33; entry i is check box chkMark<i> and mask flag i.

@@ -35,4 +35,10 @@ void PutPasswordOnClipboard(const std::string& password)
     }
 }
 
+void ServePasswordAfterClose()
+{
+    // Windows keeps the clipboard's content itself once the program has ended; Qt flushes it
+    // there at the end, so there is nothing to wait for.
+}
+
 } // namespace pellox

@@ -8,6 +8,10 @@ namespace pellox {
 
 // Maps the design names to faces that this system ships; call once, before any widget exists.
 void RegisterFontSubstitutions();
+// The program's font set-up: the substitutions, and the window's font as the application's, so
+// that no widget lays out its text in a face the window never shows (a new line edit does so
+// before it takes its parent's font). Call once, before any widget exists.
+void SetUpProgramFonts();
 
 // "ＭＳ Ｐゴシック", 13 pixels: every caption of the window.
 QFont WindowFont();

@@ -71,9 +71,12 @@ QCheckBox* MakeCheck(QWidget* parent, const char* name, const QString& caption, 
     return check;
 }
 
-TNValEdit* MakeLengthField(QWidget* parent, const char* name, long double value, QRect geometry)
+// The row's name is what a screen reader says for the field; the group box's title alone would
+// name all three fields alike.
+TNValEdit* MakeLengthField(QWidget* parent, const char* name, const QString& row, long double value, QRect geometry)
 {
     auto* field = Place(new TNValEdit(parent), name, geometry);
+    field->setAccessibleName(row);
     LoadLengthField(*field, value);
     return field;
 }
@@ -82,6 +85,7 @@ TUpDown* MakeSpinner(QWidget* parent, const char* name, TNValEdit* field, QRect 
 {
     auto* spinner = Place(new TUpDown(static_cast<int>(field->Value()), parent), name, geometry);
     spinner->SetBuddy(field);
+    spinner->SetAccessibleRowName(field->accessibleName());
     return spinner;
 }
 
@@ -157,10 +161,14 @@ void FitButton(QPushButton* button)
     button->setGeometry(place);
 }
 
+// The sizes that title bars and task bars ask of a window. On X11 every size given here is
+// decoded and sent to the window manager at start-up, and a 256-pixel image would add a
+// quarter of a megabyte of pixels there and more than that to the program's memory; a larger
+// view scales the 48-pixel image or shows the icon of the program's desktop entry.
 QIcon ApplicationIcon()
 {
     QIcon icon;
-    for (const int size : {16, 32, 48, 256}) {
+    for (const int size : {16, 32, 48}) {
         icon.addFile(QStringLiteral(":/pellox/icons/pellox-%1.png").arg(size), QSize(size, size));
     }
     return icon;
@@ -186,6 +194,8 @@ void TfrmMain::CreateControls()
     txtPassword = Place(new QLineEdit(this), "txtPassword", {80, 16, 257, 26});
     txtPassword->setReadOnly(true);
     txtPassword->setFont(TerminalFont());
+    // A screen reader names the field after its label.
+    lblPasswd->setBuddy(txtPassword);
     cmdMake = Place(new QPushButton(QStringLiteral("生成"), this), "cmdMake", {344, 16, 65, 27});
     // Enter on a focused button presses it, as Space does.
     cmdMake->setAutoDefault(true);
@@ -199,15 +209,15 @@ void TfrmMain::CreateControls()
 
     optNum1 = MakeRadio(grpNum, "optNum1", QStringLiteral("固定長"), defaults.LengthMode == LengthKind::Fixed,
                         {16, 24, 73, 21});
-    numFix = MakeLengthField(grpNum, "numFix", defaults.FixedLength, {96, 24, 73, 21});
+    numFix = MakeLengthField(grpNum, "numFix", QStringLiteral("固定長"), defaults.FixedLength, {96, 24, 73, 21});
     UpDown1 = MakeSpinner(grpNum, "UpDown1", numFix, {169, 24, 15, 21});
     Label1 = MakeLabel(grpNum, "Label1", QStringLiteral("文字"), Qt::AlignCenter, {192, 24, 25, 21});
     optNum2 = MakeRadio(grpNum, "optNum2", QStringLiteral("可変長"), defaults.LengthMode == LengthKind::Variable,
                         {16, 56, 73, 21});
-    numRnd1 = MakeLengthField(grpNum, "numRnd1", defaults.RangeStart, {96, 56, 73, 21});
+    numRnd1 = MakeLengthField(grpNum, "numRnd1", QStringLiteral("可変長 開始"), defaults.RangeStart, {96, 56, 73, 21});
     UpDown2 = MakeSpinner(grpNum, "UpDown2", numRnd1, {169, 56, 15, 21});
     Label2 = MakeLabel(grpNum, "Label2", QStringLiteral("～"), Qt::AlignCenter, {192, 56, 25, 21});
-    numRnd2 = MakeLengthField(grpNum, "numRnd2", defaults.RangeEnd, {224, 56, 73, 21});
+    numRnd2 = MakeLengthField(grpNum, "numRnd2", QStringLiteral("可変長 終了"), defaults.RangeEnd, {224, 56, 73, 21});
     UpDown3 = MakeSpinner(grpNum, "UpDown3", numRnd2, {297, 56, 15, 21});
     Label3 = MakeLabel(grpNum, "Label3", QStringLiteral("文字"), Qt::AlignCenter, {320, 56, 25, 21});
 
@@ -224,6 +234,10 @@ void TfrmMain::CreateControls()
     chkNeed1 = MakeCheck(grpNeed, "chkNeed1", QStringLiteral("必要"), defaults.NeedLetter, {16, 24, 57, 17});
     chkNeed2 = MakeCheck(grpNeed, "chkNeed2", QStringLiteral("必要"), defaults.NeedDigit, {16, 48, 57, 17});
     chkNeed3 = MakeCheck(grpNeed, "chkNeed3", QStringLiteral("必要"), defaults.NeedSymbol, {16, 72, 57, 17});
+    // Heard alone, the three "必要" would be one name; each says the kind that it requires.
+    chkNeed1->setAccessibleName(QStringLiteral("アルファベット必要"));
+    chkNeed2->setAccessibleName(QStringLiteral("数字必要"));
+    chkNeed3->setAccessibleName(QStringLiteral("記号必要"));
 
     CreateSymbolBoxes(defaults.SymbolMask);
     // Below chkMark33, in the last column of symbols.
@@ -250,6 +264,8 @@ void TfrmMain::CreateSymbolBoxes(const SymbolSet& checked)
                                    QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size())),
                                    checked[index], {SymbolColumnLefts[static_cast<std::size_t>(column)], 24 + 24 * row, width, 17});
         box->setFont(TerminalFont());
+        const std::string_view spoken = SymbolTable[index].SpokenName;
+        box->setAccessibleName(QString::fromUtf8(spoken.data(), static_cast<qsizetype>(spoken.size())));
         FitSymbolBox(box, grpMark->width() - RightMargin);
         this->*SymbolMembers[static_cast<std::size_t>(index)] = box;
     }

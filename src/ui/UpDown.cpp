@@ -47,6 +47,13 @@ void TUpDown::SetBuddy(TNValEdit* field)
     }
 }
 
+void TUpDown::SetAccessibleRowName(const QString& row)
+{
+    setAccessibleName(row);
+    up_->setAccessibleName(row + QStringLiteral(" 増やす"));
+    down_->setAccessibleName(row + QStringLiteral(" 減らす"));
+}
+
 int TUpDown::Position() const
 {
     return position_;

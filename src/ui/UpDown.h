@@ -21,6 +21,8 @@ public:
     // Attaches the field: its Up and Down keys step the spinner, and the position is written
     // into it at once.
     void SetBuddy(TNValEdit* field);
+    // Names the spinner after its row for a screen reader, and its arrows after what they do.
+    void SetAccessibleRowName(const QString& row);
 
     int Position() const;
     // A position other than the current one is limited to Min..Max and written into the

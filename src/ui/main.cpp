@@ -1,5 +1,6 @@
 // The program's start-up: the application, its title, the window, the event loop, the end.
 
+#include "Clipboard.h"
 #include "Fonts.h"
 #include "Main.h"
 #include "QtTranslations.h"
@@ -18,10 +19,13 @@ int main(int argc, char** argv)
     // Names the installed desktop entry, so that X11 and Wayland desktops show the
     // window with its entry's icon (Wayland shows none without it).
     QGuiApplication::setDesktopFileName(QStringLiteral(PELLOX_APP_ID));
-    pellox::RegisterFontSubstitutions();
+    pellox::SetUpProgramFonts();
     pellox::LoadJapaneseQtTexts(application);
 
     pellox::TfrmMain frmMain(pellox::MakePlatformBackend(), std::make_unique<pellox::SystemRandomSource>());
     frmMain.show();
-    return QApplication::exec();
+    const int status = QApplication::exec();
+    // The window has gone; a password on the clipboard stays pasteable until something replaces it.
+    pellox::ServePasswordAfterClose();
+    return status;
 }

@@ -1,5 +1,6 @@
-# Drives the installed pellox on a private Xvfb display the way a person does:
-# find the window, click, type, read the clipboard, close it, read the saved file.
+# Drives the installed pellox on a private Xvfb display (or a headless weston) the way a person does:
+# find the window, click, type, read the clipboard, close it, read the saved file,
+# copy something else so that a closed pellox lets its password go.
 # Sourced by each scenario; ctest passes the programs in the environment:
 #   PELLOX_E2E_PROGRAM    the installed bin/pellox
 #   PELLOX_E2E_CLOSE      the helper that sends WM_DELETE_WINDOW
@@ -28,9 +29,17 @@ readonly SETTING_NAMES=(NumOption FixNumber StNumber EdNumber Alpha Numeric Mark
 
 E2E_WORK=$(mktemp -d "${TMPDIR:-/tmp}/pellox-e2e.XXXXXX")
 XVFB_PID=""
+WESTON_PID=""
 DISPLAY_UP=""
+# The Qt platform that StartPellox asks for; StartWayland makes it wayland.
+PLATFORM=xcb
 PELLOX_PID=""
+# A pellox whose window was closed; it may still run, serving its password.
+CLOSED_PID=""
+# The xclip that holds the clipboard after TakeClipboard.
+TAKER_PID=""
 LISTENER_PID=""
+A11Y_BUS_PID=""
 WINDOW=""
 PASSWORD=""
 CLIPBOARD_SEEN=""
@@ -65,8 +74,12 @@ StopProcess() { # pid
 Cleanup() {
     local status=$?
     [ -z "$LISTENER_PID" ] || StopProcess "$LISTENER_PID"
+    [ -z "$A11Y_BUS_PID" ] || StopProcess "$A11Y_BUS_PID"
     [ -z "$PELLOX_PID" ] || StopProcess "$PELLOX_PID"
+    [ -z "$CLOSED_PID" ] || StopProcess "$CLOSED_PID"
+    [ -z "$TAKER_PID" ] || StopProcess "$TAKER_PID"
     [ -z "$XVFB_PID" ] || StopProcess "$XVFB_PID"
+    [ -z "$WESTON_PID" ] || StopProcess "$WESTON_PID"
     rm -rf "$E2E_WORK"
     exit "$status"
 }
@@ -78,6 +91,10 @@ Fail() {
     if [ -z "$DISPLAY_UP" ] && [ -s "$E2E_WORK/xvfb.log" ]; then
         echo "--- Xvfb output (last lines)" >&2
         tail -n 30 "$E2E_WORK/xvfb.log" >&2
+    fi
+    if [ -s "$E2E_WORK/weston.log" ]; then
+        echo "--- weston log (last lines)" >&2
+        tail -n 15 "$E2E_WORK/weston.log" >&2
     fi
     if [ -s "$E2E_WORK/pellox.log" ]; then
         echo "--- pellox output (last lines)" >&2
@@ -134,6 +151,35 @@ StartDisplay() {
     DISPLAY_UP=1
 }
 
+# Asked without starting it, so that the session does not start a second one itself.
+A11yBusUp() {
+    dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
+        org.freedesktop.DBus.NameHasOwner string:org.a11y.Bus 2>/dev/null | grep -q 'boolean true'
+}
+
+# The accessibility bus of the D-Bus session that the scenario runs in, as a desktop
+# starts it for screen readers; pellox then offers its tree without a desktop's setting.
+StartAccessibilityBus() {
+    : "${DBUS_SESSION_BUS_ADDRESS:?the scenario runs outside a D-Bus session}"
+    /usr/libexec/at-spi-bus-launcher --launch-immediately >"$E2E_WORK/a11y.log" 2>&1 &
+    A11Y_BUS_PID=$!
+    WaitFor 10 "the accessibility bus" A11yBusUp
+    export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+}
+
+# A Wayland compositor of our own: weston without a screen or input devices, on a
+# socket in the runtime folder that pellox gets. From here on StartPellox starts pellox
+# as a native Wayland client, with the protocol traced into its log.
+StartWayland() {
+    mkdir -p "$E2E_WORK/runtime"
+    chmod 700 "$E2E_WORK/runtime"
+    XDG_RUNTIME_DIR="$E2E_WORK/runtime" weston --backend=headless-backend.so --socket=pellox-e2e \
+        --idle-time=0 --log="$E2E_WORK/weston.log" >/dev/null 2>&1 &
+    WESTON_PID=$!
+    WaitFor 10 "weston's socket" test -S "$E2E_WORK/runtime/pellox-e2e"
+    PLATFORM=wayland
+}
+
 # PrepareSettings LINE...: the per-user settings file holding the [Pellox] lines given.
 PrepareSettings() {
     mkdir -p "$E2E_WORK/config"
@@ -141,13 +187,18 @@ PrepareSettings() {
 }
 
 # Starts the installed program in a fresh per-user world: its own home, config and
-# runtime folders, a UTF-8 locale, and the X platform rather than the test default.
+# runtime folders, a UTF-8 locale, and the X platform (or Wayland after StartWayland)
+# rather than the test default.
 StartPellox() {
     mkdir -p "$E2E_WORK/config" "$E2E_WORK/home" "$E2E_WORK/runtime"
     chmod 700 "$E2E_WORK/runtime"
     [ -x "$PELLOX_E2E_PROGRAM" ] || Fail "no installed program at $PELLOX_E2E_PROGRAM"
-    env -u QT_QPA_PLATFORM -u LC_ALL -u LANGUAGE \
-        QT_QPA_PLATFORM=xcb LANG=C.UTF-8 HOME="$E2E_WORK/home" \
+    local platform=(QT_QPA_PLATFORM=xcb)
+    # Without an X display it cannot fall back to XWayland.
+    [ "$PLATFORM" = xcb ] ||
+        platform=(-u DISPLAY QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=pellox-e2e WAYLAND_DEBUG=1)
+    env -u QT_QPA_PLATFORM -u LC_ALL -u LANGUAGE -u WAYLAND_DISPLAY \
+        "${platform[@]}" LANG=C.UTF-8 HOME="$E2E_WORK/home" \
         XDG_CONFIG_HOME="$E2E_WORK/config" XDG_RUNTIME_DIR="$E2E_WORK/runtime" \
         "$PELLOX_E2E_PROGRAM" >"$E2E_WORK/pellox.log" 2>&1 &
     PELLOX_PID=$!
@@ -258,21 +309,61 @@ ExpectSomeCharFrom() { # POOL DESCRIPTION
 }
 
 # Closes the window through WM_DELETE_WINDOW, as a window manager's close box does,
-# and waits for the program to end by itself with status 0.
-ClosePellox() {
+# and waits for the window to go. The program may stay, windowless, while the
+# password it put on the clipboard is there: it is CLOSED_PID from here on.
+RequestClose() {
     "$PELLOX_E2E_CLOSE" "$WINDOW" || Fail "the close request did not reach the window"
+    CLOSED_PID=$PELLOX_PID
+    PELLOX_PID=""
+    WaitFor 5 "the Pellox window to go after the close" WindowGone
+}
+
+WindowGone() {
+    ! xdotool search --onlyvisible --name '^Pellox$' 2>/dev/null | grep -qx "$WINDOW"
+}
+
+# ExpectEnded SECONDS AFTER-WHAT: the closed pellox ends by itself within SECONDS,
+# with status 0.
+ExpectEnded() {
     local tries
-    for ((tries = 100; tries > 0; tries--)); do
-        IsRunningChild "$PELLOX_PID" || break
+    for ((tries = $1 * 20; tries > 0; tries--)); do
+        IsRunningChild "$CLOSED_PID" || break
         sleep 0.05
     done
-    if IsRunningChild "$PELLOX_PID"; then
-        Fail "pellox still runs 5s after its window was closed"
-    fi
+    ! IsRunningChild "$CLOSED_PID" || Fail "pellox still runs $1s after $2"
     local status=0
-    wait "$PELLOX_PID" || status=$?
-    PELLOX_PID=""
-    [ "$status" -eq 0 ] || Fail "pellox ended with exit status $status after the close"
+    wait "$CLOSED_PID" || status=$?
+    CLOSED_PID=""
+    [ "$status" -eq 0 ] || Fail "pellox ended with exit status $status after $2"
+}
+
+ExpectServing() {
+    IsRunningChild "$CLOSED_PID" || Fail "pellox ended at the close while its password was on the clipboard"
+}
+
+ClipboardReads() { # TEXT
+    [ "$(ReadClipboard)" = "$1" ]
+}
+
+# TakeClipboard TEXT: another program copies TEXT, as a person copying elsewhere does.
+TakeClipboard() {
+    [ -z "$TAKER_PID" ] || StopProcess "$TAKER_PID"
+    # In the foreground xclip serves until someone else copies; the EXIT trap ends it. It
+    # reads a file rather than a pipe, so that $! is xclip itself, a job of this shell.
+    printf %s "$1" >"$E2E_WORK/taken"
+    xclip -quiet -selection clipboard -i "$E2E_WORK/taken" >>"$E2E_WORK/xclip.log" 2>&1 &
+    TAKER_PID=$!
+    WaitFor 5 "«$1» from another program on the clipboard" ClipboardReads "$1"
+}
+
+# Closes the window and waits for the program to end with status 0. When it stays to
+# serve its password, another program's copy lets it go, as it would on a desktop.
+ClosePellox() {
+    RequestClose
+    if IsRunningChild "$CLOSED_PID"; then
+        TakeClipboard "copied elsewhere"
+    fi
+    ExpectEnded 5 "its window was closed"
 }
 
 # SavedValue NAME: the text of NAME in the [Pellox] section of the settings file.

@@ -39,7 +39,7 @@ Step "dismiss the box: the window stays open"
 BoxGone() { ! xwininfo -id "$BOX" 2>/dev/null | grep -q 'IsViewable'; }
 WaitFor 5 "the error box to go" BoxGone
 OneVisibleWindow || Fail "the Pellox window did not stay open after the failed save"
-kill -0 "$PELLOX_PID" 2>/dev/null || Fail "pellox ended after the failed save"
+IsRunningChild "$PELLOX_PID" || Fail "pellox ended after the failed save"
 GenerateFirstRunPassword
 
 [ -p "$E2E_WORK/config/Harvane.ini" ] || Fail "the FIFO is no longer at the settings path"

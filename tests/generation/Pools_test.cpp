@@ -6,6 +6,7 @@
 #include <functional>
 #include <initializer_list>
 #include <ostream>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -49,6 +50,27 @@ TEST(SymbolTable, CaptionIsTheSymbolExceptForTheAmpersandAndTheBlank)
         const std::string expected = i == 6 ? "&&" : i == 33 ? "Space" : std::string(1, entry.Code);
         EXPECT_EQ(entry.Caption, expected) << "entry " << i;
     }
+}
+
+TEST(SymbolTable, SpokenNameIsADistinctNameFollowedByTheSymbol)
+{
+    std::set<std::string_view> names;
+    for (int i = 1; i <= SymbolTableType::Count; ++i) {
+        const SymbolEntry& entry = SymbolTable[i];
+        EXPECT_TRUE(names.insert(entry.SpokenName).second) << "entry " << i << " repeats " << entry.SpokenName;
+        if (entry.Code == ' ') {
+            // The blank has no shape to say after its name.
+            EXPECT_EQ(entry.SpokenName, "スペース");
+            continue;
+        }
+        const std::string symbol = std::string(" ") + entry.Code;
+        ASSERT_GT(entry.SpokenName.size(), symbol.size()) << "entry " << i;
+        EXPECT_TRUE(entry.SpokenName.ends_with(symbol)) << "entry " << i << ": " << entry.SpokenName;
+        // The name before the symbol is Japanese: it starts with a multi-byte UTF-8 character.
+        EXPECT_GE(static_cast<unsigned char>(entry.SpokenName.front()), 0xE0) << "entry " << i;
+    }
+    EXPECT_EQ(SymbolTable[1].SpokenName, "感嘆符 !");
+    EXPECT_EQ(SymbolTable[6].SpokenName, "アンパサンド &");
 }
 
 struct PoolCase {

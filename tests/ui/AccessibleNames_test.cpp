@@ -1,0 +1,116 @@
+// What a screen reader hears for the window's controls: every control that takes the focus,
+// and every spinner arrow, has a Japanese name; the symbol boxes are told apart by theirs.
+
+#include "FakeSettingsBackend.h"
+#include "SystemRandomSource.h"
+#include "Fonts.h"
+#include "Main.h"
+#include "Pools.h"
+
+#include <QAccessible>
+#include <QCheckBox>
+#include <QTest>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <set>
+
+namespace pellox {
+namespace {
+
+QString AccessibleName(QWidget* control)
+{
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(control);
+    return accessible != nullptr ? accessible->text(QAccessible::Name) : QStringLiteral("<no interface>");
+}
+
+class AccessibleNamesTest : public testing::Test {
+protected:
+    AccessibleNamesTest()
+    {
+        RegisterFontSubstitutions();
+        window.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
+    }
+
+    QWidget* Control(const char* path) const
+    {
+        // "UpDown1/up" is the arrow named "up" inside UpDown1.
+        const QStringList parts = QString::fromLatin1(path).split(QLatin1Char('/'));
+        QWidget* control = window.findChild<QWidget*>(parts.front());
+        if (control != nullptr && parts.size() == 2) {
+            control = control->findChild<QWidget*>(parts.back());
+        }
+        return control;
+    }
+
+    TfrmMain window{std::make_unique<FakeSettingsBackend>(), std::make_unique<SystemRandomSource>()};
+};
+
+struct NameCase {
+    const char* control;
+    const char* name;
+};
+
+TEST_F(AccessibleNamesTest, ControlsAreNamedAfterTheirCaptionLabelOrRow)
+{
+    const NameCase cases[] = {
+        {"txtPassword", "パスワード："},
+        {"cmdMake", "生成"},
+        {"optNum1", "固定長"},
+        {"numFix", "固定長"},
+        {"UpDown1/up", "固定長 増やす"},
+        {"UpDown1/down", "固定長 減らす"},
+        {"optNum2", "可変長"},
+        {"numRnd1", "可変長 開始"},
+        {"UpDown2/up", "可変長 開始 増やす"},
+        {"numRnd2", "可変長 終了"},
+        {"UpDown3/down", "可変長 終了 減らす"},
+        {"chkKind1", "アルファベット"},
+        {"optCase1", "大文字"},
+        {"chkKind3", "記号"},
+        {"chkNeed1", "アルファベット必要"},
+        {"chkNeed2", "数字必要"},
+        {"chkNeed3", "記号必要"},
+        {"chkMark1", "感嘆符 !"},
+        {"chkMark6", "アンパサンド &"},
+        {"chkMark13", "バックスラッシュ \\"},
+        {"chkMark33", "スペース"},
+        {"cmdOnOff", "On <> Off"},
+    };
+    for (const NameCase& c : cases) {
+        QWidget* control = Control(c.control);
+        ASSERT_NE(control, nullptr) << c.control;
+        EXPECT_EQ(AccessibleName(control), QString::fromUtf8(c.name)) << c.control;
+    }
+}
+
+TEST_F(AccessibleNamesTest, EveryControlThatTakesTheFocusAndEveryArrowHasAName)
+{
+    int reachable = 0;
+    for (QWidget* control : window.findChildren<QWidget*>()) {
+        const bool arrow = qobject_cast<QToolButton*>(control) != nullptr;
+        if (control->focusPolicy() == Qt::NoFocus && !arrow) {
+            continue;
+        }
+        ++reachable;
+        EXPECT_FALSE(AccessibleName(control).trimmed().isEmpty()) << control->objectName().toStdString();
+    }
+    // The password field, two buttons, the length radios and fields, the kinds, the cases,
+    // the needs, the symbols and the six arrows.
+    EXPECT_EQ(reachable, 1 + 2 + 2 + 3 + 3 + 3 + 3 + 33 + 6);
+}
+
+TEST_F(AccessibleNamesTest, TheSymbolBoxesAreToldApartByTheTableNames)
+{
+    std::set<QString> names;
+    for (int index = 1; index <= SymbolTableType::Count; ++index) {
+        const QString name = AccessibleName(window.SymbolBox(index));
+        EXPECT_TRUE(names.insert(name).second) << "chkMark" << index << " repeats " << name.toStdString();
+        EXPECT_EQ(name.toStdString(), SymbolTable[index].SpokenName) << "chkMark" << index;
+    }
+}
+
+} // namespace
+} // namespace pellox
