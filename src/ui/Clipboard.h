@@ -16,7 +16,9 @@ public:
 // The message shown when the clipboard cannot be taken over.
 inline constexpr const char* ClipboardOpenFailure = "クリップボードを開くことができません";
 
-// Replaces the clipboard's content with the password; ClipboardError when that fails.
+// Replaces the clipboard's content with the password. ClipboardError only on Windows, when another
+// program holds the clipboard open; Qt's clipboard on X11 and Wayland reports no failure, so
+// there it never throws.
 void PutPasswordOnClipboard(const std::string& password);
 
 // Runs once the window has closed, before the program ends. Where the clipboard's content lives
