@@ -21,6 +21,9 @@ if(CMAKE_CROSSCOMPILING_EMULATOR)
   add_test(NAME emulator-stop COMMAND ${CMAKE_CROSSCOMPILING_EMULATOR} --stop ${CMAKE_BINARY_DIR})
   set_tests_properties(emulator-stop PROPERTIES FIXTURES_CLEANUP emulator)
   set(PELLOX_TEST_FIXTURE_PROPERTIES FIXTURES_REQUIRED emulator)
+  # tools/wine-run hands these DLL folders to Wine as its search path.
+  list(TRANSFORM PELLOX_WINDOWS_DLL_DIRS PREPEND Z: OUTPUT_VARIABLE wine_path)
+  file(WRITE ${CMAKE_BINARY_DIR}/wine-path "${wine_path}\n")
 endif()
 
 # pellox_add_gtest(NAME SOURCES a.cpp b.cpp LIBS lib... [LABELS l...])
@@ -31,8 +34,14 @@ function(pellox_add_gtest name)
   add_executable(${name} ${ARG_SOURCES})
   pellox_defaults(${name})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS})
+  set(properties ${PELLOX_TEST_FIXTURE_PROPERTIES})
+  # Under Wine every program shares one desktop and one clipboard, as on Windows: the tests
+  # with windows take turns, so none takes another's focus or clipboard.
+  if(CMAKE_CROSSCOMPILING_EMULATOR AND pellox-qt-test-main IN_LIST ARG_LIBS)
+    list(APPEND properties RESOURCE_LOCK emulator-desktop)
+  endif()
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
     DISCOVERY_TIMEOUT 60
-    PROPERTIES ${PELLOX_TEST_FIXTURE_PROPERTIES} LABELS "${ARG_LABELS}")
+    PROPERTIES ${properties} LABELS "${ARG_LABELS}")
 endfunction()

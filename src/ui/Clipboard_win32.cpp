@@ -9,10 +9,12 @@ namespace pellox {
 
 namespace {
 
-// Qt hands a MIME type of this form to Windows as the registered clipboard format "name".
+// Qt's windows platform offers a type that is no known MIME type to Windows as the registered
+// clipboard format of that very name. (Its "application/x-qt-windows-mime;value=" form is
+// only understood when reading: written, it registers the whole text as the format's name.)
 QString RegisteredFormat(const char* name)
 {
-    return QStringLiteral("application/x-qt-windows-mime;value=\"%1\"").arg(QLatin1String(name));
+    return QLatin1String(name);
 }
 
 } // namespace

@@ -301,8 +301,9 @@ TEST_F(NValEditTest, TheContextMenuPastesThroughTheField) {
 TEST_F(NValEditTest, ARightClickOpensTheFieldsMenu) {
     Load(345);
     FocusByClick();
-    // Through the window, as the platform delivers the button: the menu opens on the press.
-    QTest::mousePress(window.windowHandle(), Qt::RightButton, {},
+    // Through the window, as the platform delivers the button: the menu opens on the press
+    // under X11 and on the release under Windows, so the click is both.
+    QTest::mouseClick(window.windowHandle(), Qt::RightButton, {},
                       field->mapTo(&window, QPoint(4, field->height() / 2)));
     QMenu* menu = field->findChild<QMenu*>();
     ASSERT_NE(menu, nullptr);

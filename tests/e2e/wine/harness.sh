@@ -1,0 +1,75 @@
+# Drives pellox.exe from the unpacked zip under Wine, the way a Windows user does; sourced by
+# each scenario after the Linux harness, whose display, clicks, clipboard and close it uses.
+# Each scenario is a new Windows user: a Wine prefix of its own, created here, and no search
+# path into the build, so the zip's folder alone must hold what the program loads.
+
+source "$(dirname "${BASH_SOURCE[0]}")/../harness.sh"
+
+export WINEPREFIX="$E2E_WORK/prefix" WINEDEBUG=-all
+export WINEDLLOVERRIDES="mscoree,mshtml=" # no Mono or Gecko installer prompts
+unset WINEPATH
+
+# The Linux harness ends its processes; Wine's server outlives the program and goes last.
+WineCleanup() {
+    local status=$?
+    [ -z "$PELLOX_PID" ] || StopProcess "$PELLOX_PID"
+    PELLOX_PID=""
+    if [ -d "$WINEPREFIX" ]; then
+        wineserver -k >/dev/null 2>&1 || true
+        wineserver -w >/dev/null 2>&1 || true
+    fi
+    set +e
+    (exit "$status")
+    Cleanup
+}
+trap WineCleanup EXIT
+
+# A new user's prefix. Wine ships Tahoma, the face behind "MS Shell Dlg", but does not load
+# it from its own folder here; in the prefix's Fonts folder it is found, as on Windows.
+CreatePrefix() {
+    Step "creating a new Wine user"
+    wineboot --init </dev/null >"$E2E_WORK/wineboot.log" 2>&1 ||
+        { cat "$E2E_WORK/wineboot.log" >&2; Fail "wineboot could not create the prefix"; }
+    cp /usr/share/wine/fonts/tahoma*.ttf "$WINEPREFIX/drive_c/windows/Fonts/"
+}
+
+StartPellox() {
+    [ -f "$PELLOX_E2E_PROGRAM" ] || Fail "no unpacked program at $PELLOX_E2E_PROGRAM"
+    env -u QT_QPA_PLATFORM wine "$PELLOX_E2E_PROGRAM" </dev/null >"$E2E_WORK/pellox.log" 2>&1 &
+    PELLOX_PID=$!
+}
+
+# Wine leaves the keyboard focus to a window manager and there is none: give it to the window
+# as one would when the window appears. Wine activates the window on its own at its showing.
+FindWindow() {
+    WaitFor 10 "a visible window named Pellox" OneVisibleWindow
+    xdotool windowfocus "$WINDOW"
+    WaitFor 5 "the Pellox window to take the keyboard focus" HasInputFocus
+}
+
+readonly SETTINGS_KEY='HKCU\Software\Harvane\Pellox'
+
+# The values under the settings key as NAME TYPE TEXT lines.
+StoredValues() {
+    wine reg query "$SETTINGS_KEY" 2>/dev/null | tr -d '\r' |
+        awk '/^    [A-Za-z]+    REG_/ { sub(/^    /, ""); n = split($0, f, "    "); print f[1], f[2], f[3] }'
+}
+
+# ExpectStored NAME=TEXT...: the key holds exactly the twelve values, every one REG_SZ, with
+# these texts for the names given; and no settings file was written instead.
+ExpectStored() {
+    local values names twelve pair line
+    values=$(StoredValues) || Fail "reg query found no key $SETTINGS_KEY"
+    names=$(awk '{ print $1 }' <<<"$values" | sort | tr '\n' ' ')
+    twelve=$(printf '%s\n' "${SETTING_NAMES[@]}" | sort | tr '\n' ' ')
+    [ "$names" = "$twelve" ] || Fail "$SETTINGS_KEY holds «$names», not the twelve values"
+    awk '$2 != "REG_SZ" { exit 1 }' <<<"$values" || Fail "not every value is REG_SZ:"$'\n'"$values"
+    for pair in "$@"; do
+        line=$(awk -v name="${pair%%=*}" '$1 == name' <<<"$values")
+        [ "$line" = "${pair%%=*} REG_SZ ${pair#*=}" ] ||
+            Fail "${pair%%=*} is stored as «$line», expected «${pair%%=*} REG_SZ ${pair#*=}»"
+    done
+    [ -z "$(find "$WINEPREFIX/drive_c" -iname 'Harvane*' -print -quit)" ] ||
+        Fail "a settings file was written: $(find "$WINEPREFIX/drive_c" -iname 'Harvane*')"
+    Step "stored under $SETTINGS_KEY: $(tr '\n' ' ' <<<"$values")"
+}
