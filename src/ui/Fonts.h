@@ -6,7 +6,8 @@
 
 namespace pellox {
 
-// Maps the design names to faces that this system ships; call once, before any widget exists.
+// Maps the design names to faces that this system ships; call once, before any widget exists
+// and before the first WindowFont or TerminalFont, which pick their faces from these.
 void RegisterFontSubstitutions();
 // The program's font set-up: the substitutions, and the window's font as the application's, so
 // that no widget lays out its text in a face the window never shows (a new line edit does so
