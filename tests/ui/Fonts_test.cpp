@@ -8,6 +8,8 @@
 #include "Main.h"
 
 #include <QAbstractButton>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
@@ -15,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <utility>
 
 namespace pellox {
 namespace {
@@ -59,6 +62,19 @@ TEST(Fonts, OwnFacesDrawEveryCharacterThatTheWindowShows)
         printable += QChar(code);
     }
     ExpectEveryCharacterInFont(window.txtPassword, printable);
+}
+
+// Asked for a family that it does not list, Qt sorts every face of the system for fallbacks
+// before it tries a substitute; the window's fonts therefore name an installed face, the one
+// that draws them.
+TEST(Fonts, NameTheInstalledFaceThatDrawsThem)
+{
+    SetUpProgramFonts();
+    const QStringList installed = QFontDatabase::families();
+    for (const auto& [name, font] : {std::pair{"WindowFont", WindowFont()}, std::pair{"TerminalFont", TerminalFont()}}) {
+        EXPECT_TRUE(installed.contains(font.family())) << name << " asks for «" << font.family().toStdString() << "»";
+        EXPECT_EQ(QFontInfo(font).family(), font.family()) << name;
+    }
 }
 
 } // namespace
