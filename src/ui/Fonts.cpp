@@ -23,9 +23,11 @@ const QStringList TerminalFaces = {QStringLiteral("DejaVu Sans Mono"), QStringLi
                                    QStringLiteral("Noto Sans Mono")};
 
 // The face that draws a design family: the family itself where it is installed, else the first
-// installed of its substitutes; empty where none is. Asked for the design name, Qt would sort
-// every face of the system as fallbacks before it tried a substitute, once for each face and
-// weight that the window draws.
+// installed of its substitutes; empty where none is. Asked for a name that it does not list,
+// Qt sorts every face of the system as fallbacks before it tries a substitute, once for each
+// face and weight that the window draws. A name is looked up in the list of installed
+// families first, since hasFamily runs fontconfig's substitution rules on it; hasFamily still
+// finds a face that the system lists under another name (a localized one on Windows).
 QString InstalledFace(const QString& family)
 {
     const QStringList installed = QFontDatabase::families();
@@ -35,6 +37,9 @@ QString InstalledFace(const QString& family)
         });
         if (face != installed.end()) {
             return *face;
+        }
+        if (QFontDatabase::hasFamily(candidate)) {
+            return candidate;
         }
     }
     return {};
