@@ -14,6 +14,8 @@ void RegisterFontSubstitutions();
 // before it takes its parent's font). Call once, before any widget exists.
 void SetUpProgramFonts();
 
+// Each font names the face that draws it: the design face where installed, else its first
+// installed substitute.
 // "ＭＳ Ｐゴシック", 13 pixels: every caption of the window.
 QFont WindowFont();
 // "Terminal", 19 pixels: the password field and the symbol boxes.
