@@ -22,10 +22,27 @@ const QStringList WindowFaces = {QStringLiteral("IPAPGothic"), QStringLiteral("I
 const QStringList TerminalFaces = {QStringLiteral("DejaVu Sans Mono"), QStringLiteral("Liberation Mono"),
                                    QStringLiteral("Noto Sans Mono")};
 
-bool HasOwnFace(const QString& family, const QStringList& faces)
+// The face that draws a design family: the family itself where it is installed, else the first
+// installed of its substitutes; empty where none is. Asked for a name that it does not list,
+// Qt sorts every face of the system as fallbacks before it tries a substitute, once for each
+// face and weight that the window draws. A name is looked up in the list of installed
+// families first, since hasFamily runs fontconfig's substitution rules on it; hasFamily still
+// finds a face that the system lists under another name (a localized one on Windows).
+QString InstalledFace(const QString& family)
 {
-    const auto installed = [](const QString& face) { return QFontDatabase::hasFamily(face); };
-    return installed(family) || std::any_of(faces.begin(), faces.end(), installed);
+    const QStringList installed = QFontDatabase::families();
+    for (const QString& candidate : QStringList{family} + QFont::substitutes(family)) {
+        const auto face = std::find_if(installed.begin(), installed.end(), [&candidate](const QString& name) {
+            return name.compare(candidate, Qt::CaseInsensitive) == 0;
+        });
+        if (face != installed.end()) {
+            return *face;
+        }
+        if (QFontDatabase::hasFamily(candidate)) {
+            return candidate;
+        }
+    }
+    return {};
 }
 
 // For a text that mixes scripts (the captions hold Han, Hiragana, Katakana and Latin) Qt sorts
@@ -57,21 +74,21 @@ void SetUpProgramFonts()
 
 QFont WindowFont()
 {
-    static const bool hasOwnFace = HasOwnFace(WindowFamily, WindowFaces);
-    QFont font(WindowFamily);
+    static const QString face = InstalledFace(WindowFamily);
+    QFont font(face.isEmpty() ? WindowFamily : face);
     font.setPixelSize(13);
-    BorrowGlyphsOnlyWithoutOwnFace(font, hasOwnFace);
+    BorrowGlyphsOnlyWithoutOwnFace(font, !face.isEmpty());
     return font;
 }
 
 QFont TerminalFont()
 {
-    static const bool hasOwnFace = HasOwnFace(TerminalFamily, TerminalFaces);
-    QFont font(TerminalFamily);
+    static const QString face = InstalledFace(TerminalFamily);
+    QFont font(face.isEmpty() ? TerminalFamily : face);
     font.setPixelSize(19);
     font.setStyleHint(QFont::TypeWriter);
     font.setFixedPitch(true);
-    BorrowGlyphsOnlyWithoutOwnFace(font, hasOwnFace);
+    BorrowGlyphsOnlyWithoutOwnFace(font, !face.isEmpty());
     return font;
 }
 

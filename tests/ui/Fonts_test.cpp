@@ -8,6 +8,7 @@
 #include "Main.h"
 
 #include <QAbstractButton>
+#include <QFontDatabase>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
@@ -15,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <utility>
 
 namespace pellox {
 namespace {
@@ -59,6 +61,17 @@ TEST(Fonts, OwnFacesDrawEveryCharacterThatTheWindowShows)
         printable += QChar(code);
     }
     ExpectEveryCharacterInFont(window.txtPassword, printable);
+}
+
+// Asked for a family that it does not list, Qt sorts every face of the system for fallbacks
+// before it tries a substitute; the window's fonts therefore name an installed face, the one
+// that draws them.
+TEST(Fonts, NameTheInstalledFaceThatDrawsThem)
+{
+    SetUpProgramFonts();
+    for (const auto& [name, font] : {std::pair{"WindowFont", WindowFont()}, std::pair{"TerminalFont", TerminalFont()}}) {
+        EXPECT_TRUE(QFontDatabase::hasFamily(font.family())) << name << " asks for «" << font.family().toStdString() << "»";
+    }
 }
 
 } // namespace
