@@ -68,8 +68,18 @@ void SystemBytes(benchmark::State& state)
 }
 
 BENCHMARK(SystemBytes)->Name("baseline/system_bytes")->Arg(8)->Arg(16)->Arg(64)->Arg(999);
-BENCHMARK_CAPTURE(Compose, default_record, Kinds::Default)->Name("compose/default_record")->Arg(8)->Arg(16)->Arg(64)->Arg(999);
-BENCHMARK_CAPTURE(Compose, symbols_on, Kinds::SymbolsOn)->Name("compose/symbols_on")->Arg(8)->Arg(16)->Arg(64)->Arg(999);
+BENCHMARK_CAPTURE(Compose, default_record, Kinds::Default)
+    ->Name("compose/default_record")
+    ->Arg(8)
+    ->Arg(16)
+    ->Arg(64)
+    ->Arg(999);
+BENCHMARK_CAPTURE(Compose, symbols_on, Kinds::SymbolsOn)
+    ->Name("compose/symbols_on")
+    ->Arg(8)
+    ->Arg(16)
+    ->Arg(64)
+    ->Arg(999);
 BENCHMARK_CAPTURE(Compose, all_kinds_required, Kinds::AllRequired)
     ->Name("compose/all_kinds_required")
     ->Arg(8)
@@ -99,7 +109,8 @@ public:
                 const auto compose = seconds_.find(std::string("compose/") + kind + "/" + length);
                 const auto bytes = seconds_.find(std::string("baseline/system_bytes/") + length);
                 if (compose != seconds_.end() && bytes != seconds_.end()) {
-                    std::printf("  %-20s length %4s: %5.2fx\n", kind, length, compose->second / bytes->second);
+                    std::printf("  %-20s length %4s: %5.2fx\n", kind, length,
+                                compose->second / bytes->second);
                 }
             }
         }

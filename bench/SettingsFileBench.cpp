@@ -118,10 +118,9 @@ int main()
     const std::string path = std::string(folder) + "/Harvane.ini";
     std::ofstream(path, std::ios::binary) << ShortLines(0);
     const long fixedGrowth = GrowthKilobytes();
-    std::printf("%10s %14s %12s %12s %8s\n", "file", "memory/file", "load+save", "copy-over",
-                "ratio");
-    for (const std::size_t size : {std::size_t{64} << 10, std::size_t{256} << 10,
-                                   (std::size_t{1} << 20) - 4096}) {
+    std::printf("%10s %14s %12s %12s %8s\n", "file", "memory/file", "load+save", "copy-over", "ratio");
+    for (const std::size_t size :
+         {std::size_t{64} << 10, std::size_t{256} << 10, (std::size_t{1} << 20) - 4096}) {
         {
             std::ofstream(path, std::ios::binary) << ShortLines(size);
         }

@@ -102,7 +102,8 @@ void Await(Display* display, Clock::time_point deadline, const char* what, auto&
 bool TitledPellox(Display* display, Window window)
 {
     char* name = nullptr;
-    const bool titled = XFetchName(display, window, &name) != 0 && name != nullptr && std::strcmp(name, "Pellox") == 0;
+    const bool titled =
+        XFetchName(display, window, &name) != 0 && name != nullptr && std::strcmp(name, "Pellox") == 0;
     if (name != nullptr) {
         XFree(name);
     }
@@ -126,7 +127,8 @@ void PingAndAwaitPong(Display* display, Window root, Window window, Clock::time_
     // The client answers by sending the message back to the root window.
     Await(display, deadline, "the answer to _NET_WM_PING", [&](const XEvent& e) {
         return e.type == ClientMessage && e.xclient.window == root &&
-               e.xclient.data.l[0] == static_cast<long>(ping) && e.xclient.data.l[2] == static_cast<long>(window);
+               e.xclient.data.l[0] == static_cast<long>(ping) &&
+               e.xclient.data.l[2] == static_cast<long>(window);
     });
 }
 
@@ -215,8 +217,8 @@ int Run(Display* display, int pairs, const char* program, const char* baseline)
         std::printf("%-9s start-up %7.1f ms   peak RSS %6.1f MB   processor %7.1f ms\n", name, m.StartupMs,
                     m.PeakRssMb, m.CpuMs);
     }
-    std::printf("pellox/baseline: start-up %.2fx   peak RSS %.2fx   processor %.2fx\n", p.StartupMs / b.StartupMs,
-                p.PeakRssMb / b.PeakRssMb, p.CpuMs / b.CpuMs);
+    std::printf("pellox/baseline: start-up %.2fx   peak RSS %.2fx   processor %.2fx\n",
+                p.StartupMs / b.StartupMs, p.PeakRssMb / b.PeakRssMb, p.CpuMs / b.CpuMs);
     return 0;
 }
 

@@ -23,7 +23,8 @@ CLI::Validator WholeNumber(long long low, long long high)
             long long value = 0;
             const char* end = text.data() + text.size();
             const auto [stop, error] = std::from_chars(text.data(), end, value);
-            if (text.empty() || stop != end || (error != std::errc{} && error != std::errc::result_out_of_range)) {
+            if (text.empty() || stop != end ||
+                (error != std::errc{} && error != std::errc::result_out_of_range)) {
                 return "'" + text + "' is not a whole number";
             }
             if (error == std::errc::result_out_of_range || value > high) {
@@ -72,10 +73,7 @@ std::string LettersWord(const GenerationSettings& settings)
     return "both";
 }
 
-std::string OnOff(bool on)
-{
-    return on ? "on" : "off";
-}
+std::string OnOff(bool on) { return on ? "on" : "off"; }
 
 std::string UsageText()
 {
@@ -88,13 +86,21 @@ std::string UsageText()
     return "Usage: pellox-cli [OPTIONS]\n"
            "Prints random passwords, one per line, drawn from the system's random source.\n"
            "\n"
-           "  --length N               every password has N characters, " + lengths + " (default " +
-           std::to_string(defaults.FixedLength) + ")\n"
-           "  --range A B              each password's length is drawn anew from A to B, " + lengths + "\n"
+           "  --length N               every password has N characters, " +
+           lengths + " (default " + std::to_string(defaults.FixedLength) +
+           ")\n"
+           "  --range A B              each password's length is drawn anew from A to B, " +
+           lengths +
+           "\n"
            "  --letters CASE           letters in upper, lower or both cases, or none (default " +
-           LettersWord(defaults) + ")\n"
-           "  --digits, --no-digits    digits may appear (default " + OnOff(defaults.UseDigits) + ")\n"
-           "  --symbols, --no-symbols  symbols may appear (default " + OnOff(defaults.UseSymbols) + ")\n"
+           LettersWord(defaults) +
+           ")\n"
+           "  --digits, --no-digits    digits may appear (default " +
+           OnOff(defaults.UseDigits) +
+           ")\n"
+           "  --symbols, --no-symbols  symbols may appear (default " +
+           OnOff(defaults.UseSymbols) +
+           ")\n"
            "  --symbol-mask MASK       33 characters, 1 (allowed) or 0 for each symbol in this order\n"
            "                           (default all 1): " +
            symbols +
@@ -135,21 +141,17 @@ CommandLine ParseCommandLine(int argc, const char* const* argv)
     std::pair<int, int> range{settings.RangeStart, settings.RangeEnd};
     std::string letters = LettersWord(settings);
     std::string mask;
-    auto* lengthOption = app.add_option("--length", length)
-                             ->type_name("N")
-                             ->transform(WholeNumber(0, MaxLength));
-    auto* rangeOption = app.add_option("--range", range)
-                            ->type_name("A B")
-                            ->transform(WholeNumber(0, MaxLength));
+    auto* lengthOption =
+        app.add_option("--length", length)->type_name("N")->transform(WholeNumber(0, MaxLength));
+    auto* rangeOption =
+        app.add_option("--range", range)->type_name("A B")->transform(WholeNumber(0, MaxLength));
     lengthOption->excludes(rangeOption);
     app.add_option("--letters", letters)
         ->type_name("CASE")
         ->check(CLI::IsMember({"upper", "lower", "both", "none"}));
     app.add_flag("--digits,!--no-digits", settings.UseDigits);
     app.add_flag("--symbols,!--no-symbols", settings.UseSymbols);
-    app.add_option("--symbol-mask", mask)
-        ->type_name("MASK")
-        ->check(SymbolMaskText());
+    app.add_option("--symbol-mask", mask)->type_name("MASK")->check(SymbolMaskText());
     app.add_flag("--need-letter", settings.NeedLetter);
     app.add_flag("--need-digit", settings.NeedDigit);
     app.add_flag("--need-symbol", settings.NeedSymbol);

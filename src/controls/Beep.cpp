@@ -7,14 +7,16 @@
 namespace pellox {
 namespace {
 
-std::function<void()>& Hook() {
+std::function<void()>& Hook()
+{
     static std::function<void()> hook;
     return hook;
 }
 
 } // namespace
 
-void MessageBeep() {
+void MessageBeep()
+{
     if (Hook()) {
         Hook()();
     } else {
@@ -22,8 +24,6 @@ void MessageBeep() {
     }
 }
 
-void SetBeepHook(std::function<void()> hook) {
-    Hook() = std::move(hook);
-}
+void SetBeepHook(std::function<void()> hook) { Hook() = std::move(hook); }
 
 } // namespace pellox

@@ -13,7 +13,8 @@ struct Color {
     std::uint32_t Value = WindowTextValue;
 
     static constexpr Color WindowText() { return Color{WindowTextValue}; }
-    static constexpr Color Rgb(std::uint8_t red, std::uint8_t green, std::uint8_t blue) {
+    static constexpr Color Rgb(std::uint8_t red, std::uint8_t green, std::uint8_t blue)
+    {
         return Color{(std::uint32_t{red} << 16) | (std::uint32_t{green} << 8) | blue};
     }
     constexpr bool IsWindowText() const { return Value == WindowTextValue; }

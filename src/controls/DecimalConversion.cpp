@@ -16,7 +16,8 @@ class BigNumber {
 public:
     explicit BigNumber(std::uint32_t value) : limbs_{value} {}
 
-    void MultiplyAdd(std::uint32_t factor, std::uint32_t addend) {
+    void MultiplyAdd(std::uint32_t factor, std::uint32_t addend)
+    {
         std::uint64_t carry = addend;
         for (auto& limb : limbs_) {
             const std::uint64_t product = std::uint64_t{limb} * factor + carry;
@@ -28,7 +29,8 @@ public:
         }
     }
 
-    void MultiplyByPowerOfTen(std::size_t exponent) {
+    void MultiplyByPowerOfTen(std::size_t exponent)
+    {
         for (; exponent >= 9; exponent -= 9) {
             MultiplyAdd(1000000000u, 0);
         }
@@ -39,7 +41,8 @@ public:
         MultiplyAdd(rest, 0);
     }
 
-    void ShiftLeft(std::size_t bits) {
+    void ShiftLeft(std::size_t bits)
+    {
         limbs_.insert(limbs_.begin(), bits / 32, 0);
         const unsigned part = bits % 32;
         if (part == 0) {
@@ -57,7 +60,8 @@ public:
     }
 
     // Requires *this >= other.
-    void Subtract(const BigNumber& other) {
+    void Subtract(const BigNumber& other)
+    {
         std::int64_t borrow = 0;
         for (std::size_t i = 0; i < limbs_.size(); ++i) {
             std::int64_t difference = std::int64_t{limbs_[i]} - borrow -
@@ -68,7 +72,8 @@ public:
         Trim();
     }
 
-    int Compare(const BigNumber& other) const {
+    int Compare(const BigNumber& other) const
+    {
         if (limbs_.size() != other.limbs_.size()) {
             return limbs_.size() < other.limbs_.size() ? -1 : 1;
         }
@@ -80,14 +85,16 @@ public:
         return 0;
     }
 
-    std::size_t BitLength() const {
+    std::size_t BitLength() const
+    {
         return (limbs_.size() - 1) * 32 + static_cast<std::size_t>(std::bit_width(limbs_.back()));
     }
 
     bool IsZero() const { return limbs_.size() == 1 && limbs_[0] == 0; }
 
 private:
-    void Trim() {
+    void Trim()
+    {
         while (limbs_.size() > 1 && limbs_.back() == 0) {
             limbs_.pop_back();
         }
@@ -110,7 +117,8 @@ constexpr std::size_t KeptDigits = 11600;
 
 } // namespace
 
-long double DecimalToBinary(std::string digits, long exponent) {
+long double DecimalToBinary(std::string digits, long exponent)
+{
     if (digits.size() > KeptDigits) {
         const bool tail = digits.find_first_not_of('0', KeptDigits) != std::string::npos;
         exponent += static_cast<long>(digits.size() - KeptDigits);

@@ -11,7 +11,8 @@ constexpr unsigned char LastKatakanaByte = 0xDF;
 constexpr long KatakanaOffset = 0xFF61 - FirstKatakanaByte;
 
 // One code point of UTF-8 text, or -1 for a malformed sequence; advances pos.
-long NextCodePoint(std::string_view text, std::size_t& pos) {
+long NextCodePoint(std::string_view text, std::size_t& pos)
+{
     const auto lead = static_cast<unsigned char>(text[pos++]);
     if (lead < 0x80) {
         return lead;
@@ -46,7 +47,8 @@ long NextCodePoint(std::string_view text, std::size_t& pos) {
 
 } // namespace
 
-bool ToHalfWidth(std::string_view text, std::string& out) {
+bool ToHalfWidth(std::string_view text, std::string& out)
+{
     out.clear();
     out.reserve(text.size());
     std::size_t pos = 0;
@@ -70,7 +72,8 @@ bool ToHalfWidth(std::string_view text, std::string& out) {
     return true;
 }
 
-std::string CodePageCharText(char byte) {
+std::string CodePageCharText(char byte)
+{
     const auto code = static_cast<unsigned char>(byte);
     if (code < 0x80) {
         return std::string(1, byte);

@@ -21,25 +21,36 @@
 namespace pellox {
 namespace {
 
-EntryKey KeyOf(int key) {
+EntryKey KeyOf(int key)
+{
     switch (key) {
-    case Qt::Key_Backspace: return EntryKey::Back;
+    case Qt::Key_Backspace:
+        return EntryKey::Back;
     case Qt::Key_Return:
-    case Qt::Key_Enter: return EntryKey::Return;
-    case Qt::Key_Escape: return EntryKey::Escape;
-    case Qt::Key_Home: return EntryKey::Home;
-    case Qt::Key_Left: return EntryKey::Left;
-    case Qt::Key_Up: return EntryKey::Up;
-    case Qt::Key_Down: return EntryKey::Down;
-    case Qt::Key_Delete: return EntryKey::Delete;
-    default: return EntryKey::Other;
+    case Qt::Key_Enter:
+        return EntryKey::Return;
+    case Qt::Key_Escape:
+        return EntryKey::Escape;
+    case Qt::Key_Home:
+        return EntryKey::Home;
+    case Qt::Key_Left:
+        return EntryKey::Left;
+    case Qt::Key_Up:
+        return EntryKey::Up;
+    case Qt::Key_Down:
+        return EntryKey::Down;
+    case Qt::Key_Delete:
+        return EntryKey::Delete;
+    default:
+        return EntryKey::Other;
     }
 }
 
 // The characters a key press types, as the platform's character messages would carry them:
 // Ctrl with a letter types its control character, Ctrl or Alt with anything else types
 // nothing, and a plain key types its text.
-std::u32string CharactersOf(const QKeyEvent& event) {
+std::u32string CharactersOf(const QKeyEvent& event)
+{
     const Qt::KeyboardModifiers held =
         event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
     if (held == Qt::ControlModifier && event.key() >= Qt::Key_A && event.key() <= Qt::Key_Z) {
@@ -51,16 +62,16 @@ std::u32string CharactersOf(const QKeyEvent& event) {
     return event.text().toStdU32String();
 }
 
-QColor ToQColor(Color c) {
-    return QColor(c.Red(), c.Green(), c.Blue());
-}
+QColor ToQColor(Color c) { return QColor(c.Red(), c.Green(), c.Blue()); }
 
-Color FromQColor(const QColor& c) {
+Color FromQColor(const QColor& c)
+{
     return Color::Rgb(static_cast<std::uint8_t>(c.red()), static_cast<std::uint8_t>(c.green()),
                       static_cast<std::uint8_t>(c.blue()));
 }
 
-QString MenuText(const char* caption, QKeySequence::StandardKey key) {
+QString MenuText(const char* caption, QKeySequence::StandardKey key)
+{
     QString text = QCoreApplication::translate("QLineEdit", caption);
     if (key != QKeySequence::UnknownKey) {
         text += u'\t' + QKeySequence(key).toString(QKeySequence::NativeText);
@@ -70,7 +81,8 @@ QString MenuText(const char* caption, QKeySequence::StandardKey key) {
 
 } // namespace
 
-TNValEdit::TNValEdit(QWidget* parent) : QLineEdit(parent), entry_(*this) {
+TNValEdit::TNValEdit(QWidget* parent) : QLineEdit(parent), entry_(*this)
+{
     setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     setAttribute(Qt::WA_InputMethodEnabled, false);
     // Dropped text would be QLineEdit's own editing.
@@ -96,7 +108,8 @@ bool TNValEdit::EnterNext() const { return entry_.EnterNext(); }
 bool TNValEdit::ArrowNext() const { return entry_.ArrowNext(); }
 bool TNValEdit::AutoSelect() const { return autoSelect_; }
 
-QColor TNValEdit::MinusColor() const {
+QColor TNValEdit::MinusColor() const
+{
     const Color c = entry_.MinusColor();
     return c.IsWindowText() ? QColor() : ToQColor(c);
 }
@@ -113,7 +126,8 @@ void TNValEdit::SetEnterNext(bool b) { entry_.SetEnterNext(b); }
 void TNValEdit::SetArrowNext(bool b) { entry_.SetArrowNext(b); }
 void TNValEdit::SetAutoSelect(bool b) { autoSelect_ = b; }
 
-void TNValEdit::SetMinusColor(const QColor& c) {
+void TNValEdit::SetMinusColor(const QColor& c)
+{
     entry_.SetMinusColor(c.isValid() ? FromQColor(c) : Color::WindowText());
 }
 
@@ -125,7 +139,8 @@ const NumberEntry& TNValEdit::Entry() const { return entry_; }
 
 // Events.
 
-void TNValEdit::keyPressEvent(QKeyEvent* event) {
+void TNValEdit::keyPressEvent(QKeyEvent* event)
+{
     const EntryKey key = KeyOf(event->key());
     if (key != EntryKey::Other) {
         const bool passedOn = entry_.HandleKeyDown(key);
@@ -143,8 +158,7 @@ void TNValEdit::keyPressEvent(QKeyEvent* event) {
         return;
     }
     if (event->key() == Qt::Key_Insert) {
-        const Qt::KeyboardModifiers held =
-            event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier);
+        const Qt::KeyboardModifiers held = event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier);
         if (held == Qt::ShiftModifier) {
             entry_.HandlePaste();
         } else if (held == Qt::ControlModifier) {
@@ -171,17 +185,28 @@ void TNValEdit::keyPressEvent(QKeyEvent* event) {
     event->accept();
 }
 
-void TNValEdit::RunPassedOnChar(char32_t ch) {
+void TNValEdit::RunPassedOnChar(char32_t ch)
+{
     switch (ch) {
-    case CopyChar: copy(); break;
-    case PasteChar: entry_.HandlePaste(); break;
-    case CutChar: entry_.HandleCut(); break;
-    case UndoChar: entry_.HandleUndo(); break;
-    default: break;
+    case CopyChar:
+        copy();
+        break;
+    case PasteChar:
+        entry_.HandlePaste();
+        break;
+    case CutChar:
+        entry_.HandleCut();
+        break;
+    case UndoChar:
+        entry_.HandleUndo();
+        break;
+    default:
+        break;
     }
 }
 
-void TNValEdit::focusInEvent(QFocusEvent* event) {
+void TNValEdit::focusInEvent(QFocusEvent* event)
+{
     // A popup menu borrows the focus and gives it back: no focus change for the field.
     if (event->reason() == Qt::PopupFocusReason) {
         QLineEdit::focusInEvent(event);
@@ -198,21 +223,24 @@ void TNValEdit::focusInEvent(QFocusEvent* event) {
     emit Entered();
 }
 
-void TNValEdit::focusOutEvent(QFocusEvent* event) {
+void TNValEdit::focusOutEvent(QFocusEvent* event)
+{
     QLineEdit::focusOutEvent(event);
     if (event->reason() != Qt::PopupFocusReason) {
         entry_.HandleFocusLoss();
     }
 }
 
-void TNValEdit::mouseDoubleClickEvent(QMouseEvent* event) {
+void TNValEdit::mouseDoubleClickEvent(QMouseEvent* event)
+{
     QLineEdit::mouseDoubleClickEvent(event);
     if (event->button() == Qt::LeftButton) {
         entry_.HandleDoubleClick();
     }
 }
 
-void TNValEdit::mouseReleaseEvent(QMouseEvent* event) {
+void TNValEdit::mouseReleaseEvent(QMouseEvent* event)
+{
     // The middle button would paste the selection through QLineEdit's own editing.
     if (event->button() == Qt::MiddleButton) {
         QWidget::mouseReleaseEvent(event);
@@ -222,19 +250,21 @@ void TNValEdit::mouseReleaseEvent(QMouseEvent* event) {
     entry_.HandleMouseUp();
 }
 
-void TNValEdit::contextMenuEvent(QContextMenuEvent* event) {
+void TNValEdit::contextMenuEvent(QContextMenuEvent* event)
+{
     QMenu* menu = CreateEditMenu();
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->popup(event->globalPos());
     event->accept();
 }
 
-QMenu* TNValEdit::CreateEditMenu() {
+QMenu* TNValEdit::CreateEditMenu()
+{
     auto* menu = new QMenu(this);
     const bool editable = !isReadOnly();
     const bool selection = hasSelectedText();
-    const auto add = [this, menu](const char* caption, QKeySequence::StandardKey key,
-                                  const char* name, bool enabled, auto run) {
+    const auto add = [this, menu](const char* caption, QKeySequence::StandardKey key, const char* name,
+                                  bool enabled, auto run) {
         QAction* action = menu->addAction(MenuText(caption, key));
         action->setObjectName(QString::fromLatin1(name));
         action->setEnabled(enabled);
@@ -243,20 +273,20 @@ QMenu* TNValEdit::CreateEditMenu() {
     add("&Undo", QKeySequence::Undo, "edit-undo", editable && isUndoAvailable(),
         [this] { entry_.HandleUndo(); });
     menu->addSeparator();
-    add("Cu&t", QKeySequence::Cut, "edit-cut", editable && selection,
-        [this] { entry_.HandleCut(); });
+    add("Cu&t", QKeySequence::Cut, "edit-cut", editable && selection, [this] { entry_.HandleCut(); });
     add("&Copy", QKeySequence::Copy, "edit-copy", selection, [this] { copy(); });
-    add("&Paste", QKeySequence::Paste, "edit-paste",
-        editable && ClipboardText().has_value(), [this] { entry_.HandlePaste(); });
+    add("&Paste", QKeySequence::Paste, "edit-paste", editable && ClipboardText().has_value(),
+        [this] { entry_.HandlePaste(); });
     add("Delete", QKeySequence::UnknownKey, "edit-delete", editable && selection,
         [this] { entry_.HandleClear(); });
     menu->addSeparator();
-    add("Select All", QKeySequence::UnknownKey, "select-all",
-        !text().isEmpty() && selectedText() != text(), [this] { selectAll(); });
+    add("Select All", QKeySequence::UnknownKey, "select-all", !text().isEmpty() && selectedText() != text(),
+        [this] { selectAll(); });
     return menu;
 }
 
-void TNValEdit::changeEvent(QEvent* event) {
+void TNValEdit::changeEvent(QEvent* event)
+{
     QLineEdit::changeEvent(event);
     if (event->type() == QEvent::PaletteChange) {
         entry_.HandleFontChanged();
@@ -266,7 +296,8 @@ void TNValEdit::changeEvent(QEvent* event) {
     }
 }
 
-void TNValEdit::inputMethodEvent(QInputMethodEvent* event) {
+void TNValEdit::inputMethodEvent(QInputMethodEvent* event)
+{
     // A composed text would go into the field past the entry.
     event->ignore();
 }
@@ -275,17 +306,14 @@ void TNValEdit::inputMethodEvent(QInputMethodEvent* event) {
 
 std::string TNValEdit::WindowText() const { return text().toStdString(); }
 
-void TNValEdit::StoreWindowText(const std::string& text) {
-    QLineEdit::setText(QString::fromStdString(text));
-}
+void TNValEdit::StoreWindowText(const std::string& text) { QLineEdit::setText(QString::fromStdString(text)); }
 
-int TNValEdit::SelectionStart() const {
-    return hasSelectedText() ? selectionStart() : cursorPosition();
-}
+int TNValEdit::SelectionStart() const { return hasSelectedText() ? selectionStart() : cursorPosition(); }
 
 int TNValEdit::SelectionLength() const { return selectionLength(); }
 
-void TNValEdit::PlaceCaret(int position) {
+void TNValEdit::PlaceCaret(int position)
+{
     deselect();
     setCursorPosition(position);
 }
@@ -294,7 +322,8 @@ void TNValEdit::SelectWholeText() { selectAll(); }
 
 void TNValEdit::Beep() { MessageBeep(); }
 
-Color TNValEdit::FontColor() const {
+Color TNValEdit::FontColor() const
+{
     // Without a text colour of its own the field shows its surroundings' window text.
     if (!palette().isBrushSet(QPalette::Active, QPalette::Text)) {
         return Color::WindowText();
@@ -302,7 +331,8 @@ Color TNValEdit::FontColor() const {
     return FromQColor(palette().color(QPalette::Active, QPalette::Text));
 }
 
-void TNValEdit::SetFontColor(Color color) {
+void TNValEdit::SetFontColor(Color color)
+{
     const QPalette own = palette();
     if (color.IsWindowText()) {
         if (!own.isBrushSet(QPalette::Active, QPalette::Text) &&
@@ -339,7 +369,8 @@ void TNValEdit::SetFontColor(Color color) {
 
 void TNValEdit::RequestNavigation(bool previous) { focusNextPrevChild(!previous); }
 
-std::optional<std::string> TNValEdit::ClipboardText() const {
+std::optional<std::string> TNValEdit::ClipboardText() const
+{
     const QMimeData* data = QGuiApplication::clipboard()->mimeData();
     if (data == nullptr || !data->hasText()) {
         return std::nullopt;
@@ -349,7 +380,8 @@ std::optional<std::string> TNValEdit::ClipboardText() const {
 
 void TNValEdit::CutSelection() { cut(); }
 
-void TNValEdit::ClearSelection() {
+void TNValEdit::ClearSelection()
+{
     if (hasSelectedText()) {
         del();
     }

@@ -12,11 +12,10 @@ namespace {
 
 // Characters up to code 32 are blanks and control characters; bytes above 127 count as
 // above 32, as they would in an unsigned comparison.
-bool AboveBlank(char c) {
-    return static_cast<unsigned char>(c) > 32;
-}
+bool AboveBlank(char c) { return static_cast<unsigned char>(c) > 32; }
 
-std::string Trimmed(const std::string& text) {
+std::string Trimmed(const std::string& text)
+{
     std::size_t begin = 0;
     std::size_t end = text.size();
     while (begin < end && !AboveBlank(text[begin])) {
@@ -29,7 +28,8 @@ std::string Trimmed(const std::string& text) {
 }
 
 // The length in characters of UTF-8 text: every byte that does not continue a sequence.
-int CharacterCount(const std::string& text) {
+int CharacterCount(const std::string& text)
+{
     int count = 0;
     for (const char c : text) {
         if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) {
@@ -40,12 +40,11 @@ int CharacterCount(const std::string& text) {
 }
 
 // A number text that the field formatted itself; such texts always read.
-long double ReadOwnText(const std::string& text) {
-    return ConvertNumber(text).value_or(0.0L);
-}
+long double ReadOwnText(const std::string& text) { return ConvertNumber(text).value_or(0.0L); }
 
 // The all-nines value of digits digits with decimals of them after the point.
-long double AllNines(int digits, int decimals) {
+long double AllNines(int digits, int decimals)
+{
     std::string text(static_cast<std::size_t>(digits), '9');
     if (decimals > 0) {
         text.insert(text.size() - static_cast<std::size_t>(decimals), 1, '.');
@@ -55,7 +54,8 @@ long double AllNines(int digits, int decimals) {
 
 } // namespace
 
-NumberEntry::NumberEntry(EntryWindow& window) : window_(window) {
+NumberEntry::NumberEntry(EntryWindow& window) : window_(window)
+{
     SetPrmtNegative(true);
     SetMaxDigits(9);
     SetFixDecimal(-1);
@@ -66,7 +66,8 @@ NumberEntry::NumberEntry(EntryWindow& window) : window_(window) {
     colorSwitching_ = false;
 }
 
-void NumberEntry::SetValue(long double x) {
+void NumberEntry::SetValue(long double x)
+{
     x = ApplySignRule(x);
     if (ApplyRange(x)) {
         CountShownDigits(x);
@@ -74,7 +75,8 @@ void NumberEntry::SetValue(long double x) {
     ShowValue(x);
 }
 
-long double NumberEntry::ApplySignRule(long double x) {
+long double NumberEntry::ApplySignRule(long double x)
+{
     // A NaN has no digits to show and would pass every limit below: it counts as zero.
     if (std::isnan(x)) {
         x = 0;
@@ -87,7 +89,8 @@ long double NumberEntry::ApplySignRule(long double x) {
     return x;
 }
 
-bool NumberEntry::ApplyRange(long double& x) {
+bool NumberEntry::ApplyRange(long double& x)
+{
     const int m = maxDigits_;
     const int f = fixDecimal_;
     long double largest = 0;
@@ -121,7 +124,8 @@ bool NumberEntry::ApplyRange(long double& x) {
     return true;
 }
 
-void NumberEntry::CountShownDigits(long double x) {
+void NumberEntry::CountShownDigits(long double x)
+{
     const int m = maxDigits_;
     const int f = fixDecimal_;
     // How many digits and decimals of x the display shows. x itself keeps every decimal it
@@ -154,7 +158,8 @@ void NumberEntry::CountShownDigits(long double x) {
     digitCount_ = integerDigits + decimalCount_;
 }
 
-void NumberEntry::ShowValue(long double x) {
+void NumberEntry::ShowValue(long double x)
+{
     value_ = x;
     if (minusColor_ != plusColor_) {
         colorSwitching_ = true;
@@ -172,7 +177,8 @@ void NumberEntry::ShowValue(long double x) {
     window_.PlaceCaret(CharacterCount(text));
 }
 
-std::string NumberEntry::DisplayedText() const {
+std::string NumberEntry::DisplayedText() const
+{
     const long double x = value_;
     std::string t;
     if (x == 0 && !pointEntered_) {
@@ -186,8 +192,7 @@ std::string NumberEntry::DisplayedText() const {
     }
     t = Trimmed(t);
     std::string lead;
-    if (AboveBlank(leadingChar_) &&
-        (zeroDisplay_ || x != 0 || minusEntered_ || pointEntered_)) {
+    if (AboveBlank(leadingChar_) && (zeroDisplay_ || x != 0 || minusEntered_ || pointEntered_)) {
         lead = CodePageCharText(leadingChar_);
     }
     if (x == 0 && minusEntered_) {
@@ -196,7 +201,8 @@ std::string NumberEntry::DisplayedText() const {
     return lead + t;
 }
 
-void NumberEntry::EndLoading() {
+void NumberEntry::EndLoading()
+{
     loading_ = false;
     pointEntered_ = false;
     minusEntered_ = false;
@@ -209,7 +215,8 @@ void NumberEntry::EndLoading() {
     entryValue_ = value_;
 }
 
-void NumberEntry::SetMaxDigits(int n) {
+void NumberEntry::SetMaxDigits(int n)
+{
     if (n < 1 || n > 15 || n <= fixDecimal_) {
         return;
     }
@@ -229,7 +236,8 @@ void NumberEntry::SetMaxDigits(int n) {
     }
 }
 
-void NumberEntry::SetPrmtNegative(bool b) {
+void NumberEntry::SetPrmtNegative(bool b)
+{
     prmtNegative_ = b;
     // A minus typed before the first digit is cleared too, or the next digits would
     // build a negative number in a field that no longer permits one.
@@ -238,7 +246,8 @@ void NumberEntry::SetPrmtNegative(bool b) {
     }
 }
 
-void NumberEntry::SetFixDecimal(int n) {
+void NumberEntry::SetFixDecimal(int n)
+{
     if (n < -1) {
         n = -1;
     }
@@ -259,7 +268,8 @@ void NumberEntry::SetFixDecimal(int n) {
     SetValue(value_ < 0 ? -cut : cut);
 }
 
-void NumberEntry::SetLeadingChar(char ch) {
+void NumberEntry::SetLeadingChar(char ch)
+{
     // A zero character, and a byte that is no character by itself (the first half of a
     // double-byte character, or unused), are taken as the blank: no leading character.
     if (ch == '\0' || CodePageCharText(ch).empty()) {
@@ -281,17 +291,20 @@ void NumberEntry::SetLeadingChar(char ch) {
     WriteText(text);
 }
 
-void NumberEntry::SetZeroDisplay(bool b) {
+void NumberEntry::SetZeroDisplay(bool b)
+{
     zeroDisplay_ = b;
     ShowValue(value_);
 }
 
-void NumberEntry::SetPutAComma(bool b) {
+void NumberEntry::SetPutAComma(bool b)
+{
     putAComma_ = b;
     SetValue(value_);
 }
 
-void NumberEntry::HandleFontChanged() {
+void NumberEntry::HandleFontChanged()
+{
     if (colorSwitching_) {
         colorSwitching_ = false;
         return;
@@ -319,7 +332,8 @@ void NumberEntry::HandleFontChanged() {
     }
 }
 
-void NumberEntry::WriteText(const std::string& text) {
+void NumberEntry::WriteText(const std::string& text)
+{
     if (window_.WindowText() == text) {
         return;
     }
@@ -327,7 +341,8 @@ void NumberEntry::WriteText(const std::string& text) {
     ParseWindowText();
 }
 
-void NumberEntry::ParseWindowText() {
+void NumberEntry::ParseWindowText()
+{
     if (!window_.HasParentControl() || !parseOuterText_) {
         return;
     }
@@ -335,21 +350,19 @@ void NumberEntry::ParseWindowText() {
     window_.PlaceCaret(CharacterCount(window_.WindowText()));
 }
 
-long double NumberEntry::SmallestStep() const {
+long double NumberEntry::SmallestStep() const
+{
     return fixDecimal_ > 0 ? PowerOfTen(-fixDecimal_) : PowerOfTen(-(maxDigits_ - 1));
 }
 
-long double NumberEntry::LargestValue() const {
-    return AllNines(maxDigits_, std::max(fixDecimal_, 0));
-}
+long double NumberEntry::LargestValue() const { return AllNines(maxDigits_, std::max(fixDecimal_, 0)); }
 
-bool NumberEntry::HasSelection() const {
-    return window_.SelectionLength() > 0;
-}
+bool NumberEntry::HasSelection() const { return window_.SelectionLength() > 0; }
 
 // Editing.
 
-bool NumberEntry::HandleKeyDown(EntryKey key) {
+bool NumberEntry::HandleKeyDown(EntryKey key)
+{
     switch (key) {
     case EntryKey::Back:
         EraseLastDigit();
@@ -389,7 +402,8 @@ bool NumberEntry::HandleKeyDown(EntryKey key) {
     return true;
 }
 
-bool NumberEntry::HandleChar(char32_t ch) {
+bool NumberEntry::HandleChar(char32_t ch)
+{
     if (ch == CopyChar) {
         return true;
     }
@@ -409,7 +423,8 @@ bool NumberEntry::HandleChar(char32_t ch) {
     return false;
 }
 
-void NumberEntry::ToggleSign() {
+void NumberEntry::ToggleSign()
+{
     if (!prmtNegative_) {
         window_.Beep();
         return;
@@ -421,7 +436,8 @@ void NumberEntry::ToggleSign() {
     ShowValue(-value_);
 }
 
-void NumberEntry::EnterPoint() {
+void NumberEntry::EnterPoint()
+{
     if (fixDecimal_ == 0) {
         pointEntered_ = false;
         decimalCount_ = 0;
@@ -450,7 +466,8 @@ void NumberEntry::EnterPoint() {
     ShowValue(value_);
 }
 
-void NumberEntry::EnterDigit(int digit) {
+void NumberEntry::EnterDigit(int digit)
+{
     if (HasSelection()) {
         ResetEntry();
         ShowValue(0);
@@ -473,7 +490,7 @@ void NumberEntry::EnterDigit(int digit) {
     }
     const int oldDigits = digitCount_;
     if (decimalCount_ == 1 && value_ == 0) {
-        digitCount_ = 2;  // the "0" before the point and the first decimal
+        digitCount_ = 2; // the "0" before the point and the first decimal
     } else {
         ++digitCount_;
     }
@@ -504,13 +521,15 @@ void NumberEntry::EnterDigit(int digit) {
     ShowValue(n);
 }
 
-void NumberEntry::RejectDigit(int digits, int decimals) {
+void NumberEntry::RejectDigit(int digits, int decimals)
+{
     digitCount_ = digits;
     decimalCount_ = decimals;
     window_.Beep();
 }
 
-void NumberEntry::EraseLastDigit() {
+void NumberEntry::EraseLastDigit()
+{
     if (window_.IsReadOnly()) {
         return;
     }
@@ -537,7 +556,8 @@ void NumberEntry::EraseLastDigit() {
     ShowValue(shown);
 }
 
-void NumberEntry::ResetEntry() {
+void NumberEntry::ResetEntry()
+{
     value_ = 0;
     digitCount_ = 0;
     decimalCount_ = 0;
@@ -547,19 +567,15 @@ void NumberEntry::ResetEntry() {
 
 // Mouse and focus.
 
-void NumberEntry::HandleMouseActivate() {
-    mouseActivated_ = true;
-}
+void NumberEntry::HandleMouseActivate() { mouseActivated_ = true; }
 
-void NumberEntry::HandleDoubleClick() {
-    doubleClicked_ = true;
-}
+void NumberEntry::HandleDoubleClick() { doubleClicked_ = true; }
 
-void NumberEntry::HandleMouseUp() {
+void NumberEntry::HandleMouseUp()
+{
     if (!doubleClicked_) {
         const int length = CharacterCount(window_.WindowText());
-        const bool wholeText =
-            window_.SelectionStart() == 0 && window_.SelectionLength() == length;
+        const bool wholeText = window_.SelectionStart() == 0 && window_.SelectionLength() == length;
         window_.PlaceCaret(length);
         if (wholeText) {
             window_.SelectWholeText();
@@ -568,7 +584,8 @@ void NumberEntry::HandleMouseUp() {
     doubleClicked_ = false;
 }
 
-void NumberEntry::HandleFocusGain() {
+void NumberEntry::HandleFocusGain()
+{
     entryValue_ = value_;
     window_.CloseInputMethod();
     if (window_.IsAutoSelect() && !mouseActivated_) {
@@ -577,7 +594,8 @@ void NumberEntry::HandleFocusGain() {
     mouseActivated_ = false;
 }
 
-void NumberEntry::HandleFocusLoss() {
+void NumberEntry::HandleFocusLoss()
+{
     entryValue_ = value_;
     mouseActivated_ = false;
     if (fixDecimal_ > 0 && value_ != 0 && decimalCount_ != fixDecimal_) {
@@ -592,7 +610,8 @@ void NumberEntry::HandleFocusLoss() {
 // whatever route they come (keys, the menu, the platform); a text written from outside,
 // such as a spinner's position, is still read into Value.
 
-void NumberEntry::HandlePaste() {
+void NumberEntry::HandlePaste()
+{
     if (window_.IsReadOnly()) {
         return;
     }
@@ -600,7 +619,8 @@ void NumberEntry::HandlePaste() {
     SetValue(text ? ParseText(*text, leadingChar_) : 0.0L);
 }
 
-void NumberEntry::HandleCut() {
+void NumberEntry::HandleCut()
+{
     if (window_.IsReadOnly()) {
         return;
     }
@@ -608,7 +628,8 @@ void NumberEntry::HandleCut() {
     SetValue(0);
 }
 
-void NumberEntry::HandleClear() {
+void NumberEntry::HandleClear()
+{
     if (window_.IsReadOnly()) {
         return;
     }
@@ -616,7 +637,8 @@ void NumberEntry::HandleClear() {
     SetValue(0);
 }
 
-void NumberEntry::HandleUndo() {
+void NumberEntry::HandleUndo()
+{
     if (window_.IsReadOnly()) {
         return;
     }
@@ -624,7 +646,8 @@ void NumberEntry::HandleUndo() {
     SetValue(ParseText(window_.WindowText(), leadingChar_));
 }
 
-void NumberEntry::HandleSetText(const std::string& text) {
+void NumberEntry::HandleSetText(const std::string& text)
+{
     window_.StoreWindowText(text);
     ParseWindowText();
 }

@@ -27,7 +27,8 @@ struct FixedDigits {
 
 // The magnitude of a finite x with exactly `decimals` decimals: first reduced to 18
 // significant digits (correctly rounded), then rounded with halves away from zero.
-FixedDigits RoundMagnitude(long double x, int decimals) {
+FixedDigits RoundMagnitude(long double x, int decimals)
+{
     // "d.ddddddddddddddddde+XXXX": 17 decimals after the first digit make 18 in all.
     char buffer[64];
     const auto result = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(x),
@@ -78,21 +79,21 @@ FixedDigits RoundMagnitude(long double x, int decimals) {
 
 // Texts for the values that have no digits; the fields clamp before they show, so only
 // direct callers meet them.
-std::string NonFiniteText(long double x, bool withSign) {
+std::string NonFiniteText(long double x, bool withSign)
+{
     if (std::isnan(x)) {
         return "NAN";
     }
     return withSign && x < 0 ? "-INF" : "INF";
 }
 
-int ShownDecimals(int precision) {
-    return precision < 0 || precision > SignificantDigits ? 2 : precision;
-}
+int ShownDecimals(int precision) { return precision < 0 || precision > SignificantDigits ? 2 : precision; }
 
 // Fixed notation with exactly `precision` decimals, optionally with "," between groups of
 // three integer digits. A negative number keeps its "-" also when it rounds to zero;
 // a negative zero is not negative.
-std::string FixedText(long double x, int precision, bool thousands) {
+std::string FixedText(long double x, int precision, bool thousands)
+{
     if (!std::isfinite(x)) {
         return NonFiniteText(x, true);
     }
@@ -115,19 +116,18 @@ std::string FixedText(long double x, int precision, bool thousands) {
     return text;
 }
 
-std::size_t PadWidth(int width, std::size_t length) {
-    return width > 0 && static_cast<std::size_t>(width) > length
-               ? static_cast<std::size_t>(width) - length
-               : 0;
+std::size_t PadWidth(int width, std::size_t length)
+{
+    return width > 0 && static_cast<std::size_t>(width) > length ? static_cast<std::size_t>(width) - length
+                                                                 : 0;
 }
 
-bool IsDigit(char c) {
-    return c >= '0' && c <= '9';
-}
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 } // namespace
 
-std::optional<long double> ConvertNumber(std::string_view text) {
+std::optional<long double> ConvertNumber(std::string_view text)
+{
     const auto blank = [](char c) { return c == ' '; };
     while (!text.empty() && blank(text.front())) {
         text.remove_prefix(1);
@@ -178,7 +178,8 @@ std::optional<long double> ConvertNumber(std::string_view text) {
     return negative ? -value : value;
 }
 
-std::string DigitText(long double x) {
+std::string DigitText(long double x)
+{
     if (!std::isfinite(x)) {
         return NonFiniteText(x, false);
     }
@@ -195,19 +196,22 @@ std::string DigitText(long double x) {
     return text;
 }
 
-std::string DisplayText(long double x, int width, int precision, bool thousands) {
+std::string DisplayText(long double x, int width, int precision, bool thousands)
+{
     std::string text = FixedText(x, precision, thousands);
     text.insert(0, PadWidth(width, text.size()), ' ');
     return text;
 }
 
-std::string EntryText(long double x, int width, int precision) {
+std::string EntryText(long double x, int width, int precision)
+{
     std::string text = FixedText(x, precision, false);
     text.append(PadWidth(width, text.size()), ' ');
     return text;
 }
 
-long double ParseText(std::string_view text, char leadingChar) {
+long double ParseText(std::string_view text, char leadingChar)
+{
     if (text.empty()) {
         return 0;
     }
@@ -254,7 +258,8 @@ long double ParseText(std::string_view text, char leadingChar) {
     return ConvertNumber(t).value_or(0.0L);
 }
 
-long double PowerOfTen(int exponent) {
+long double PowerOfTen(int exponent)
+{
     // The text "1.0e<exponent>" has the one significant digit 1.
     return DecimalToBinary("1", exponent);
 }

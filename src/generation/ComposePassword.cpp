@@ -12,10 +12,7 @@ namespace pellox {
 namespace {
 
 // A caller other than the window may pass any length.
-std::int32_t ClampLength(std::int32_t length)
-{
-    return std::clamp(length, std::int32_t{0}, MaxLength);
-}
+std::int32_t ClampLength(std::int32_t length) { return std::clamp(length, std::int32_t{0}, MaxLength); }
 
 // The pool a position's marker names.
 std::string_view PoolFor(char marker, std::string_view letterPool, std::string_view symbolPool,
@@ -35,15 +32,12 @@ std::string_view PoolFor(char marker, std::string_view letterPool, std::string_v
 
 } // namespace
 
-Composer::Composer(const GenerationSettings& settings, std::string_view letterPool, std::string_view symbolPool)
-    : variableLength_(settings.LengthMode == LengthKind::Variable),
-      letterPool_(letterPool),
-      symbolPool_(symbolPool),
-      combinedPool_(BuildCombinedPool(settings, letterPool, symbolPool)),
-      lengths_(CompositionLengths(settings)),
-      reservations_(RequiredKinds(settings, letterPool, symbolPool))
-{
-}
+Composer::Composer(const GenerationSettings& settings, std::string_view letterPool,
+                   std::string_view symbolPool)
+    : variableLength_(settings.LengthMode == LengthKind::Variable), letterPool_(letterPool),
+      symbolPool_(symbolPool), combinedPool_(BuildCombinedPool(settings, letterPool, symbolPool)),
+      lengths_(CompositionLengths(settings)), reservations_(RequiredKinds(settings, letterPool, symbolPool))
+{}
 
 std::uint32_t Composer::ChooseLength(RandomSource& random) const
 {
@@ -103,7 +97,8 @@ LengthRange CompositionLengths(const GenerationSettings& settings)
     }
     const std::int32_t start = ClampLength(settings.RangeStart);
     const std::int32_t end = ClampLength(settings.RangeEnd);
-    return {static_cast<std::uint32_t>(std::min(start, end)), static_cast<std::uint32_t>(std::max(start, end))};
+    return {static_cast<std::uint32_t>(std::min(start, end)),
+            static_cast<std::uint32_t>(std::max(start, end))};
 }
 
 Reservations RequiredKinds(const GenerationSettings& settings, std::string_view letterPool,

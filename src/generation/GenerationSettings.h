@@ -18,7 +18,11 @@ class SymbolSet {
 public:
     static constexpr int Count = 33;
 
-    constexpr SymbolSet() { flags_.fill(true); flags_[0] = false; }
+    constexpr SymbolSet()
+    {
+        flags_.fill(true);
+        flags_[0] = false;
+    }
     static constexpr SymbolSet None()
     {
         SymbolSet none;

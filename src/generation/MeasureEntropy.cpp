@@ -45,10 +45,7 @@ struct Shape {
     std::size_t Combined = 0;                     // |C|
 };
 
-double Log2(std::size_t value)
-{
-    return std::log2(static_cast<double>(value));
-}
+double Log2(std::size_t value) { return std::log2(static_cast<double>(value)); }
 
 // ln k! for k from 0 to count - 1.
 std::vector<double> LnFactorials(std::size_t count)
@@ -80,7 +77,8 @@ double MeanLog2OfOnePlusBinomial(std::size_t trials, std::size_t part, std::size
     return mean;
 }
 
-EntropyBits AtLeastOnePositionPerKind(std::size_t length, const Shape& shape, const std::vector<double>& lnFactorial)
+EntropyBits AtLeastOnePositionPerKind(std::size_t length, const Shape& shape,
+                                      const std::vector<double>& lnFactorial)
 {
     const std::size_t free = length - shape.Kinds;
     double draws = static_cast<double>(free) * Log2(shape.Combined);
@@ -106,7 +104,8 @@ EntropyBits FewerPositionsThanKinds(std::size_t length, const Shape& shape)
     using Template = std::array<std::size_t, MaxKinds>; // the kind on each position
     constexpr std::size_t Unset = MaxKinds;
     std::vector<std::pair<Template, double>> templates;
-    const auto place = [&](const auto& self, const Template& slots, std::size_t kind, double probability) -> void {
+    const auto place = [&](const auto& self, const Template& slots, std::size_t kind,
+                           double probability) -> void {
         if (kind == shape.Kinds) {
             const auto same = std::find_if(templates.begin(), templates.end(),
                                            [&](const auto& entry) { return entry.first == slots; });

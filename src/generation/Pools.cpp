@@ -80,10 +80,11 @@ std::string BuildSymbolPoolFromCaptions(std::span<const std::string_view> checke
     return pool;
 }
 
-std::array<std::string_view, 3> CombinedPoolParts(const GenerationSettings& settings, std::string_view letterPool,
-                                                  std::string_view symbolPool)
+std::array<std::string_view, 3> CombinedPoolParts(const GenerationSettings& settings,
+                                                  std::string_view letterPool, std::string_view symbolPool)
 {
-    return {settings.UseLetters ? letterPool : std::string_view{}, settings.UseDigits ? DigitPool : std::string_view{},
+    return {settings.UseLetters ? letterPool : std::string_view{},
+            settings.UseDigits ? DigitPool : std::string_view{},
             settings.UseSymbols ? symbolPool : std::string_view{}};
 }
 

@@ -45,8 +45,8 @@ std::string BuildSymbolPool(const SymbolSet& mask);
 std::string BuildSymbolPoolFromCaptions(std::span<const std::string_view> checkedCaptions);
 // The parts of the combined pool in their order: the letters when on, the digits when on, the
 // symbols when on; a part that does not contribute is empty.
-std::array<std::string_view, 3> CombinedPoolParts(const GenerationSettings& settings, std::string_view letterPool,
-                                                  std::string_view symbolPool);
+std::array<std::string_view, 3> CombinedPoolParts(const GenerationSettings& settings,
+                                                  std::string_view letterPool, std::string_view symbolPool);
 std::string BuildCombinedPool(const GenerationSettings& settings, std::string_view letterPool,
                               std::string_view symbolPool);
 

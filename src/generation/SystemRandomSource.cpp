@@ -7,10 +7,7 @@ namespace pellox {
 // Asking for the generation here starts the watch for fork() before any byte is buffered.
 SystemRandomSource::SystemRandomSource() : generation_(ProcessGeneration()) {}
 
-SystemRandomSource::~SystemRandomSource()
-{
-    Discard();
-}
+SystemRandomSource::~SystemRandomSource() { Discard(); }
 
 void SystemRandomSource::Reseed()
 {

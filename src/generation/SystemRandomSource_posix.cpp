@@ -14,10 +14,7 @@ namespace {
 
 std::atomic<std::uint64_t> forkCount{0};
 
-void CountFork()
-{
-    forkCount.fetch_add(1, std::memory_order_relaxed);
-}
+void CountFork() { forkCount.fetch_add(1, std::memory_order_relaxed); }
 
 } // namespace
 

@@ -12,8 +12,8 @@ namespace pellox {
 void SystemRandomSource::FillFromSystem(void* data, std::size_t size)
 {
     // The buffer is a few KiB, far below what a ULONG holds.
-    const NTSTATUS status =
-        BCryptGenRandom(nullptr, static_cast<PUCHAR>(data), static_cast<ULONG>(size), BCRYPT_USE_SYSTEM_PREFERRED_RNG);
+    const NTSTATUS status = BCryptGenRandom(nullptr, static_cast<PUCHAR>(data), static_cast<ULONG>(size),
+                                            BCRYPT_USE_SYSTEM_PREFERRED_RNG);
     if (!BCRYPT_SUCCESS(status)) {
         char message[96];
         std::snprintf(message, sizeof message,

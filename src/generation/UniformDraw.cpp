@@ -4,9 +4,6 @@
 
 namespace pellox::detail {
 
-void RefuseEmptyBound()
-{
-    throw std::invalid_argument("a random draw needs a bound of at least 1");
-}
+void RefuseEmptyBound() { throw std::invalid_argument("a random draw needs a bound of at least 1"); }
 
 } // namespace pellox::detail

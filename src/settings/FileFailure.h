@@ -13,9 +13,6 @@ struct FileFailure {
 };
 
 // The system's text for an errno value («Permission denied»).
-inline std::string SystemReason(int error)
-{
-    return std::generic_category().message(error);
-}
+inline std::string SystemReason(int error) { return std::generic_category().message(error); }
 
 } // namespace pellox

@@ -26,8 +26,8 @@ FileLock::FileLock(const std::string& lockPath, std::chrono::milliseconds wait)
         }
         if (error != EWOULDBLOCK || std::chrono::steady_clock::now() > deadline) {
             close(fd_);
-            throw FileFailure{lockPath, error == EWOULDBLOCK ? "locked by another program"
-                                                             : SystemReason(error)};
+            throw FileFailure{lockPath,
+                              error == EWOULDBLOCK ? "locked by another program" : SystemReason(error)};
         }
         std::this_thread::sleep_for(retry);
     }

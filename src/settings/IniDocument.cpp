@@ -15,10 +15,7 @@ std::string_view Trim(std::string_view text)
     return text.substr(first, last - first + 1);
 }
 
-char AsciiLower(char c)
-{
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
+char AsciiLower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
 // A name as the file spells it against a name of the program; other bytes than ASCII
 // letters must be equal.
@@ -121,8 +118,8 @@ std::optional<IniDocument::Line> IniDocument::FindValueLine(std::string_view sec
         const std::string_view text = Logical(line);
         if (const auto header = HeaderName(text)) {
             inSection = NamesMatch(*header, section);
-        } else if (const auto valueName = ValueName(text); inSection && valueName &&
-                                                           NamesMatch(*valueName, name)) {
+        } else if (const auto valueName = ValueName(text);
+                   inSection && valueName && NamesMatch(*valueName, name)) {
             found = line;
         }
         return found.has_value();

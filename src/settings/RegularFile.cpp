@@ -52,10 +52,7 @@ bool CheckedExists(const std::string& path)
 
 } // namespace
 
-void CheckRegularFile(const std::string& path)
-{
-    CheckedExists(path);
-}
+void CheckRegularFile(const std::string& path) { CheckedExists(path); }
 
 RegularFile ReadRegularFile(const std::string& path)
 {

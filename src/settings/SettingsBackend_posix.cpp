@@ -151,9 +151,6 @@ std::unique_ptr<SettingsBackend> MakeFileBackend(std::chrono::milliseconds lockW
     return std::make_unique<FileBackend>(lockWait);
 }
 
-std::unique_ptr<SettingsBackend> MakePlatformBackend()
-{
-    return MakeFileBackend();
-}
+std::unique_ptr<SettingsBackend> MakePlatformBackend() { return MakeFileBackend(); }
 
 } // namespace pellox

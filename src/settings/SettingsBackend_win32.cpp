@@ -37,8 +37,8 @@ private:
 
 bool CreateKey(HKEY parent, const std::string& path, KeyHandle& key)
 {
-    return RegCreateKeyExA(parent, path.c_str(), 0, nullptr, REG_OPTION_NON_VOLATILE,
-                           KEY_ALL_ACCESS, nullptr, key.Receive(), nullptr) == ERROR_SUCCESS;
+    return RegCreateKeyExA(parent, path.c_str(), 0, nullptr, REG_OPTION_NON_VOLATILE, KEY_ALL_ACCESS, nullptr,
+                           key.Receive(), nullptr) == ERROR_SUCCESS;
 }
 
 class RegistryBackend final : public SettingsBackend {
@@ -55,9 +55,8 @@ public:
     std::optional<std::string> Read(const std::string& section, const std::string& name) override
     {
         KeyHandle sectionKey;
-        if (key_.Get() == nullptr ||
-            RegOpenKeyExA(key_.Get(), section.c_str(), 0, KEY_ALL_ACCESS, sectionKey.Receive()) !=
-                ERROR_SUCCESS) {
+        if (key_.Get() == nullptr || RegOpenKeyExA(key_.Get(), section.c_str(), 0, KEY_ALL_ACCESS,
+                                                   sectionKey.Receive()) != ERROR_SUCCESS) {
             return std::nullopt;
         }
         DWORD type = 0;
@@ -104,9 +103,6 @@ private:
 
 } // namespace
 
-std::unique_ptr<SettingsBackend> MakePlatformBackend()
-{
-    return std::make_unique<RegistryBackend>();
-}
+std::unique_ptr<SettingsBackend> MakePlatformBackend() { return std::make_unique<RegistryBackend>(); }
 
 } // namespace pellox

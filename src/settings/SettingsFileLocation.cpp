@@ -7,10 +7,7 @@
 namespace pellox {
 namespace {
 
-bool IsAbsolute(const char* path)
-{
-    return path != nullptr && path[0] == '/';
-}
+bool IsAbsolute(const char* path) { return path != nullptr && path[0] == '/'; }
 
 std::optional<std::string> HomeDirectory()
 {
@@ -46,11 +43,10 @@ std::optional<std::string> LastKeyElement(const std::string& keyPath)
         return std::nullopt;
     }
     const auto start = keyPath.find_last_of('\\', end);
-    std::string element =
-        keyPath.substr(start == std::string::npos ? 0 : start + 1,
-                       start == std::string::npos ? end + 1 : end - start);
-    if (element == "." || element == ".." || element.find_first_of(std::string("/\0", 2)) !=
-                                                 std::string::npos) {
+    std::string element = keyPath.substr(start == std::string::npos ? 0 : start + 1,
+                                         start == std::string::npos ? end + 1 : end - start);
+    if (element == "." || element == ".." ||
+        element.find_first_of(std::string("/\0", 2)) != std::string::npos) {
         return std::nullopt;
     }
     return element;

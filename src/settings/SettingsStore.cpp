@@ -17,8 +17,8 @@ enum class SettingEncoding {
     SymbolMask, // 33 characters "1" or "0"
 };
 
-using SettingField = std::variant<std::int32_t StoredChoices::*, bool StoredChoices::*,
-                                  std::string StoredChoices::*>;
+using SettingField =
+    std::variant<std::int32_t StoredChoices::*, bool StoredChoices::*, std::string StoredChoices::*>;
 
 // A value's default when read is its member in a fresh record.
 struct SettingEntry {
@@ -58,15 +58,12 @@ static_assert(InWrittenOrder(), "EntryOf looks an entry up by its SettingId");
 // The order of the reads, which is not the order of the writes: the lengths first, so that
 // the window can set its spinners before the mode, the case and the checks.
 constexpr std::array<SettingId, 12> LoadOrder = {
-    SettingId::FixNumber, SettingId::StNumber,    SettingId::EdNumber,  SettingId::NumOption,
-    SettingId::AlphaCase, SettingId::Alpha,       SettingId::Numeric,   SettingId::Mark,
-    SettingId::AlphaNeed, SettingId::NumericNeed, SettingId::MarkNeed,  SettingId::MarkString,
+    SettingId::FixNumber, SettingId::StNumber,    SettingId::EdNumber, SettingId::NumOption,
+    SettingId::AlphaCase, SettingId::Alpha,       SettingId::Numeric,  SettingId::Mark,
+    SettingId::AlphaNeed, SettingId::NumericNeed, SettingId::MarkNeed, SettingId::MarkString,
 };
 
-const SettingEntry& EntryOf(SettingId id)
-{
-    return SettingsTable[static_cast<std::size_t>(id)];
-}
+const SettingEntry& EntryOf(SettingId id) { return SettingsTable[static_cast<std::size_t>(id)]; }
 
 void ReadSetting(SettingsBackend& backend, const std::string& section, const SettingEntry& entry,
                  StoredChoices& choices)
@@ -155,8 +152,8 @@ std::int32_t StoredLength(long double fieldValue)
     return static_cast<std::int32_t>(static_cast<std::uint32_t>(static_cast<std::uint64_t>(whole)));
 }
 
-StoredChoices LoadChoices(SettingsBackend& backend, const LoadSink& sink,
-                          const std::string& keyPath, const std::string& section)
+StoredChoices LoadChoices(SettingsBackend& backend, const LoadSink& sink, const std::string& keyPath,
+                          const std::string& section)
 {
     StoredChoices choices;
     WithOpenKey(backend, keyPath, [&] {
@@ -170,8 +167,8 @@ StoredChoices LoadChoices(SettingsBackend& backend, const LoadSink& sink,
     return choices;
 }
 
-void SaveChoices(SettingsBackend& backend, const StoredChoices& choices,
-                 const std::string& keyPath, const std::string& section)
+void SaveChoices(SettingsBackend& backend, const StoredChoices& choices, const std::string& keyPath,
+                 const std::string& section)
 {
     WithOpenKey(backend, keyPath, [&] {
         for (const SettingEntry& entry : SettingsTable) {

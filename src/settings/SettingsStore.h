@@ -17,18 +17,25 @@ inline constexpr const char* DefaultSection = "Pellox";
 
 // In the order in which they are written.
 enum class SettingId {
-    NumOption, FixNumber, StNumber, EdNumber, Alpha, Numeric, Mark,
-    AlphaNeed, NumericNeed, MarkNeed, AlphaCase, MarkString
+    NumOption,
+    FixNumber,
+    StNumber,
+    EdNumber,
+    Alpha,
+    Numeric,
+    Mark,
+    AlphaNeed,
+    NumericNeed,
+    MarkNeed,
+    AlphaCase,
+    MarkString
 };
 
 inline constexpr std::size_t StoredSymbolCount = SymbolSet::Count;
 
 // How the window's choices become the record's values: the numbers of the length mode and
 // the letter case, the symbol mask, the lengths.
-constexpr std::int32_t StoredMode(LengthKind mode)
-{
-    return mode == LengthKind::Fixed ? 0 : 1;
-}
+constexpr std::int32_t StoredMode(LengthKind mode) { return mode == LengthKind::Fixed ? 0 : 1; }
 constexpr std::int32_t StoredCase(CaseKind letterCase)
 {
     switch (letterCase) {
@@ -83,7 +90,6 @@ StoredChoices LoadChoices(SettingsBackend& backend, const LoadSink& sink,
 
 // Writes all twelve values in table order; a RegistryError stops the save at that value.
 void SaveChoices(SettingsBackend& backend, const StoredChoices& choices,
-                 const std::string& keyPath = DefaultKeyPath,
-                 const std::string& section = DefaultSection);
+                 const std::string& keyPath = DefaultKeyPath, const std::string& section = DefaultSection);
 
 } // namespace pellox

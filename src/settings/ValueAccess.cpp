@@ -82,10 +82,7 @@ std::optional<std::int32_t> TextToInteger(std::string_view text)
     return static_cast<std::int32_t>(negative ? -wide : wide);
 }
 
-std::string IntegerToText(std::int32_t value)
-{
-    return std::to_string(value);
-}
+std::string IntegerToText(std::int32_t value) { return std::to_string(value); }
 
 std::string SymbolMaskText(const std::string& text)
 {
@@ -98,8 +95,8 @@ std::string SymbolMaskText(const std::string& text)
     return mask;
 }
 
-std::int32_t ReadInteger(SettingsBackend& backend, const std::string& section,
-                         const std::string& name, std::int32_t defaultValue)
+std::int32_t ReadInteger(SettingsBackend& backend, const std::string& section, const std::string& name,
+                         std::int32_t defaultValue)
 {
     const auto text = backend.Read(section, name);
     if (!text) {
@@ -114,8 +111,8 @@ bool ReadBool(SettingsBackend& backend, const std::string& section, const std::s
     return ReadInteger(backend, section, name, defaultValue ? 1 : 0) != 0;
 }
 
-std::string ReadString(SettingsBackend& backend, const std::string& section,
-                       const std::string& name, const std::string& defaultValue)
+std::string ReadString(SettingsBackend& backend, const std::string& section, const std::string& name,
+                       const std::string& defaultValue)
 {
     return backend.Read(section, name).value_or(defaultValue);
 }
@@ -126,8 +123,7 @@ void WriteInteger(SettingsBackend& backend, const std::string& section, const st
     backend.Write(section, name, IntegerToText(value));
 }
 
-void WriteBool(SettingsBackend& backend, const std::string& section, const std::string& name,
-               bool value)
+void WriteBool(SettingsBackend& backend, const std::string& section, const std::string& name, bool value)
 {
     backend.Write(section, name, value ? "1" : "0");
 }

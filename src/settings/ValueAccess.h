@@ -26,20 +26,19 @@ std::string IntegerToText(std::int32_t value);
 std::string SymbolMaskText(const std::string& text);
 
 // The default when the value is missing or its text is not an integer (TextToInteger).
-std::int32_t ReadInteger(SettingsBackend& backend, const std::string& section,
-                         const std::string& name, std::int32_t defaultValue);
+std::int32_t ReadInteger(SettingsBackend& backend, const std::string& section, const std::string& name,
+                         std::int32_t defaultValue);
 // ReadInteger with 1 or 0 as default, then "not 0": "2" and "-1" read as true.
 bool ReadBool(SettingsBackend& backend, const std::string& section, const std::string& name,
               bool defaultValue);
 // The default only when the value is missing; an empty text stays empty.
-std::string ReadString(SettingsBackend& backend, const std::string& section,
-                       const std::string& name, const std::string& defaultValue);
+std::string ReadString(SettingsBackend& backend, const std::string& section, const std::string& name,
+                       const std::string& defaultValue);
 
 void WriteInteger(SettingsBackend& backend, const std::string& section, const std::string& name,
                   std::int32_t value);
 // "1" or "0".
-void WriteBool(SettingsBackend& backend, const std::string& section, const std::string& name,
-               bool value);
+void WriteBool(SettingsBackend& backend, const std::string& section, const std::string& name, bool value);
 void WriteString(SettingsBackend& backend, const std::string& section, const std::string& name,
                  const std::string& text);
 

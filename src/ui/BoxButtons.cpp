@@ -2,14 +2,8 @@
 
 namespace pellox {
 
-bool TCheckBox::hitButton(const QPoint& pos) const
-{
-    return rect().contains(pos);
-}
+bool TCheckBox::hitButton(const QPoint& pos) const { return rect().contains(pos); }
 
-bool TRadioButton::hitButton(const QPoint& pos) const
-{
-    return rect().contains(pos);
-}
+bool TRadioButton::hitButton(const QPoint& pos) const { return rect().contains(pos); }
 
 } // namespace pellox

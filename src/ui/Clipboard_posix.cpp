@@ -55,7 +55,8 @@ void ServePasswordAfterClose()
     // secret in its history; whatever is left (a selection in the password field, a copy made
     // from it) goes with the program instead.
     for (const QClipboard::Mode mode : {QClipboard::Clipboard, QClipboard::Selection}) {
-        const bool owned = mode == QClipboard::Clipboard ? clipboard->ownsClipboard() : clipboard->ownsSelection();
+        const bool owned =
+            mode == QClipboard::Clipboard ? clipboard->ownsClipboard() : clipboard->ownsSelection();
         if (owned) {
             clipboard->clear(mode);
         }

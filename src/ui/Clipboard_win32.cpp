@@ -12,10 +12,7 @@ namespace {
 // Qt's windows platform offers a type that is no known MIME type to Windows as the registered
 // clipboard format of that very name. (Its "application/x-qt-windows-mime;value=" form is
 // only understood when reading: written, it registers the whole text as the format's name.)
-QString RegisteredFormat(const char* name)
-{
-    return QLatin1String(name);
-}
+QString RegisteredFormat(const char* name) { return QLatin1String(name); }
 
 } // namespace
 

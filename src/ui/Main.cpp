@@ -37,10 +37,7 @@ namespace pellox {
 namespace {
 
 // A length field's number as a whole length, truncated toward zero as it is stored.
-std::int32_t WholeLength(const TNValEdit* field)
-{
-    return StoredLength(field->Value());
-}
+std::int32_t WholeLength(const TNValEdit* field) { return StoredLength(field->Value()); }
 
 void SetBackground(QWidget* control, const QColor& colour)
 {
@@ -74,29 +71,29 @@ TfrmMain::~TfrmMain()
     disconnect(qApp, nullptr, this, nullptr);
 }
 
-QCheckBox* TfrmMain::SymbolBox(int index) const
-{
-    return SymbolBoxes.at(static_cast<std::size_t>(index));
-}
+QCheckBox* TfrmMain::SymbolBox(int index) const { return SymbolBoxes.at(static_cast<std::size_t>(index)); }
 
-const std::string& TfrmMain::KeptLetterPool() const
-{
-    return LetterPool;
-}
+const std::string& TfrmMain::KeptLetterPool() const { return LetterPool; }
 
-const std::string& TfrmMain::KeptSymbolPool() const
-{
-    return SymbolPool;
-}
+const std::string& TfrmMain::KeptSymbolPool() const { return SymbolPool; }
 
 void TfrmMain::BindHandlers()
 {
     connect(cmdMake, &QPushButton::clicked, this, &TfrmMain::cmdMakeClick);
     // Radio buttons run their handler only on becoming selected, never on being cleared.
-    connect(optNum1, &QRadioButton::toggled, this, [this](bool on) { if (on) optNum1Click(); });
-    connect(optNum2, &QRadioButton::toggled, this, [this](bool on) { if (on) optNum2Click(); });
+    connect(optNum1, &QRadioButton::toggled, this, [this](bool on) {
+        if (on)
+            optNum1Click();
+    });
+    connect(optNum2, &QRadioButton::toggled, this, [this](bool on) {
+        if (on)
+            optNum2Click();
+    });
     for (QRadioButton* radio : {optCase1, optCase2, optCase3}) {
-        connect(radio, &QRadioButton::toggled, this, [this](bool on) { if (on) optCaseClick(); });
+        connect(radio, &QRadioButton::toggled, this, [this](bool on) {
+            if (on)
+                optCaseClick();
+        });
     }
     for (QRadioButton* radio : {optNum1, optNum2, optCase1, optCase2, optCase3}) {
         FollowSelection(radio);
@@ -159,7 +156,8 @@ QRadioButton* TfrmMain::ArrowTarget(QObject* watched, int key) const
         return nullptr;
     }
     for (const std::vector<QRadioButton*>& group :
-         {std::vector<QRadioButton*>{optNum1, optNum2}, std::vector<QRadioButton*>{optCase1, optCase2, optCase3}}) {
+         {std::vector<QRadioButton*>{optNum1, optNum2},
+          std::vector<QRadioButton*>{optCase1, optCase2, optCase3}}) {
         const auto at = std::find(group.begin(), group.end(), watched);
         if (at != group.end()) {
             const auto size = static_cast<std::ptrdiff_t>(group.size());
@@ -204,7 +202,8 @@ void TfrmMain::UpdateLengthControls()
     const bool fixed = optNum1->isChecked();
     numFix->setEnabled(fixed);
     UpDown1->setEnabled(fixed);
-    for (QWidget* control : std::initializer_list<QWidget*>{numRnd1, UpDown2, Label2, numRnd2, UpDown3, Label3}) {
+    for (QWidget* control :
+         std::initializer_list<QWidget*>{numRnd1, UpDown2, Label2, numRnd2, UpDown3, Label3}) {
         control->setEnabled(!fixed);
     }
     const QColor buttonFace = palette().color(QPalette::Button);
@@ -243,45 +242,21 @@ void TfrmMain::optNum2Click()
     numRnd1->setFocus(Qt::OtherFocusReason);
 }
 
-void TfrmMain::numFixEnter()
-{
-    numFix->selectAll();
-}
+void TfrmMain::numFixEnter() { numFix->selectAll(); }
 
-void TfrmMain::numRnd1Enter()
-{
-    numRnd1->selectAll();
-}
+void TfrmMain::numRnd1Enter() { numRnd1->selectAll(); }
 
-void TfrmMain::numRnd2Enter()
-{
-    numRnd2->selectAll();
-}
+void TfrmMain::numRnd2Enter() { numRnd2->selectAll(); }
 
-void TfrmMain::chkKind1Click()
-{
-    UpdateLetterControls();
-}
+void TfrmMain::chkKind1Click() { UpdateLetterControls(); }
 
-void TfrmMain::chkKind2Click()
-{
-    chkNeed2->setEnabled(chkKind2->isChecked());
-}
+void TfrmMain::chkKind2Click() { chkNeed2->setEnabled(chkKind2->isChecked()); }
 
-void TfrmMain::chkKind3Click()
-{
-    UpdateSymbolControls();
-}
+void TfrmMain::chkKind3Click() { UpdateSymbolControls(); }
 
-void TfrmMain::optCaseClick()
-{
-    RebuildLetterPool();
-}
+void TfrmMain::optCaseClick() { RebuildLetterPool(); }
 
-void TfrmMain::grpMarkExit()
-{
-    RebuildSymbolPool();
-}
+void TfrmMain::grpMarkExit() { RebuildSymbolPool(); }
 
 void TfrmMain::cmdOnOffClick()
 {
@@ -293,15 +268,10 @@ void TfrmMain::cmdOnOffClick()
 
 CaseKind TfrmMain::SelectedCase() const
 {
-    return optCase1->isChecked()   ? CaseKind::Upper
-           : optCase2->isChecked() ? CaseKind::Lower
-                                   : CaseKind::Both;
+    return optCase1->isChecked() ? CaseKind::Upper : optCase2->isChecked() ? CaseKind::Lower : CaseKind::Both;
 }
 
-void TfrmMain::RebuildLetterPool()
-{
-    LetterPool = BuildLetterPool(SelectedCase());
-}
+void TfrmMain::RebuildLetterPool() { LetterPool = BuildLetterPool(SelectedCase()); }
 
 void TfrmMain::RebuildSymbolPool()
 {
@@ -445,9 +415,8 @@ void TfrmMain::FormActivate()
 {
     std::optional<QString> failure;
     try {
-        LoadChoices(*settings_, [this](SettingId id, const StoredChoices& choices) {
-            ApplyStoredValue(id, choices);
-        });
+        LoadChoices(*settings_,
+                    [this](SettingId id, const StoredChoices& choices) { ApplyStoredValue(id, choices); });
     } catch (const RegistryError& error) {
         // The values read before the failing one stay applied; the rest keep their states.
         failure = QString::fromUtf8(error.what());

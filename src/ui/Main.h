@@ -4,8 +4,8 @@
 // through the settings store. Composition, storage and number entry live in their own folders.
 
 #include "GenerationSettings.h"
-#include "SettingsBackend.h"
 #include "RandomSource.h"
+#include "SettingsBackend.h"
 #include "SettingsStore.h"
 
 #include <QWidget>

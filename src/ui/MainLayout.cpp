@@ -63,8 +63,7 @@ QRadioButton* MakeRadio(QWidget* parent, const char* name, const QString& captio
 }
 
 template <class Box = TCheckBox>
-QCheckBox* MakeCheck(QWidget* parent, const char* name, const QString& caption, bool checked,
-                     QRect geometry)
+QCheckBox* MakeCheck(QWidget* parent, const char* name, const QString& caption, bool checked, QRect geometry)
 {
     auto* check = Place(new Box(caption, parent), name, geometry);
     check->setChecked(checked);
@@ -73,7 +72,8 @@ QCheckBox* MakeCheck(QWidget* parent, const char* name, const QString& caption, 
 
 // The row's name is what a screen reader says for the field; the group box's title alone would
 // name all three fields alike.
-TNValEdit* MakeLengthField(QWidget* parent, const char* name, const QString& row, long double value, QRect geometry)
+TNValEdit* MakeLengthField(QWidget* parent, const char* name, const QString& row, long double value,
+                           QRect geometry)
 {
     auto* field = Place(new TNValEdit(parent), name, geometry);
     field->setAccessibleName(row);
@@ -91,9 +91,9 @@ TUpDown* MakeSpinner(QWidget* parent, const char* name, TNValEdit* field, QRect 
 
 // The symbol boxes in their tab order: down the first column (4 before 3), then up each
 // following column from its bottom box to its top box.
-constexpr std::array<int, SymbolSet::Count> SymbolTabOrder = {
-    1, 2, 4, 3, 5, 10, 9, 8, 7, 6, 15, 14, 13, 12, 11, 20, 19, 18, 17, 16,
-    25, 24, 23, 22, 21, 30, 29, 28, 27, 26, 33, 32, 31};
+constexpr std::array<int, SymbolSet::Count> SymbolTabOrder = {1,  2,  4,  3,  5,  10, 9,  8,  7,  6,  15,
+                                                              14, 13, 12, 11, 20, 19, 18, 17, 16, 25, 24,
+                                                              23, 22, 21, 30, 29, 28, 27, 26, 33, 32, 31};
 
 // Seven columns 50 px apart. The last stands 4 px further left than the design's 51 px
 // steps put it, so that «Space» keeps its margin to the frame.
@@ -104,17 +104,40 @@ constexpr std::array<int, 7> SymbolColumnLefts = {16, 66, 116, 166, 216, 266, 31
 constexpr int RightMargin = 8;
 
 using SymbolMember = QCheckBox* TfrmMain::*;
-const std::array<SymbolMember, SymbolSet::Count + 1> SymbolMembers = {
-    nullptr,
-    &TfrmMain::chkMark1, &TfrmMain::chkMark2, &TfrmMain::chkMark3, &TfrmMain::chkMark4,
-    &TfrmMain::chkMark5, &TfrmMain::chkMark6, &TfrmMain::chkMark7, &TfrmMain::chkMark8,
-    &TfrmMain::chkMark9, &TfrmMain::chkMark10, &TfrmMain::chkMark11, &TfrmMain::chkMark12,
-    &TfrmMain::chkMark13, &TfrmMain::chkMark14, &TfrmMain::chkMark15, &TfrmMain::chkMark16,
-    &TfrmMain::chkMark17, &TfrmMain::chkMark18, &TfrmMain::chkMark19, &TfrmMain::chkMark20,
-    &TfrmMain::chkMark21, &TfrmMain::chkMark22, &TfrmMain::chkMark23, &TfrmMain::chkMark24,
-    &TfrmMain::chkMark25, &TfrmMain::chkMark26, &TfrmMain::chkMark27, &TfrmMain::chkMark28,
-    &TfrmMain::chkMark29, &TfrmMain::chkMark30, &TfrmMain::chkMark31, &TfrmMain::chkMark32,
-    &TfrmMain::chkMark33};
+const std::array<SymbolMember, SymbolSet::Count + 1> SymbolMembers = {nullptr,
+                                                                      &TfrmMain::chkMark1,
+                                                                      &TfrmMain::chkMark2,
+                                                                      &TfrmMain::chkMark3,
+                                                                      &TfrmMain::chkMark4,
+                                                                      &TfrmMain::chkMark5,
+                                                                      &TfrmMain::chkMark6,
+                                                                      &TfrmMain::chkMark7,
+                                                                      &TfrmMain::chkMark8,
+                                                                      &TfrmMain::chkMark9,
+                                                                      &TfrmMain::chkMark10,
+                                                                      &TfrmMain::chkMark11,
+                                                                      &TfrmMain::chkMark12,
+                                                                      &TfrmMain::chkMark13,
+                                                                      &TfrmMain::chkMark14,
+                                                                      &TfrmMain::chkMark15,
+                                                                      &TfrmMain::chkMark16,
+                                                                      &TfrmMain::chkMark17,
+                                                                      &TfrmMain::chkMark18,
+                                                                      &TfrmMain::chkMark19,
+                                                                      &TfrmMain::chkMark20,
+                                                                      &TfrmMain::chkMark21,
+                                                                      &TfrmMain::chkMark22,
+                                                                      &TfrmMain::chkMark23,
+                                                                      &TfrmMain::chkMark24,
+                                                                      &TfrmMain::chkMark25,
+                                                                      &TfrmMain::chkMark26,
+                                                                      &TfrmMain::chkMark27,
+                                                                      &TfrmMain::chkMark28,
+                                                                      &TfrmMain::chkMark29,
+                                                                      &TfrmMain::chkMark30,
+                                                                      &TfrmMain::chkMark31,
+                                                                      &TfrmMain::chkMark32,
+                                                                      &TfrmMain::chkMark33};
 
 // The monospace face stands taller and wider than the design's one. A symbol box grows around
 // its row's centre to the face's line height and a pixel each side, never beyond the row pitch,
@@ -143,15 +166,17 @@ void FitButton(QPushButton* button)
     QStyleOptionButton option;
     option.initFrom(button);
     const QStyle* style = button->style();
-    const int frame = style->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, button) +
-                      (button->autoDefault() ? style->pixelMetric(QStyle::PM_ButtonDefaultIndicator, &option, button) : 0);
+    const int frame =
+        style->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, button) +
+        (button->autoDefault() ? style->pixelMetric(QStyle::PM_ButtonDefaultIndicator, &option, button) : 0);
     // The caption is centred by its advance; glyphs that stand out of it need as much again
     // on the other side.
     const QFontMetrics metrics = button->fontMetrics();
     const int advance = metrics.horizontalAdvance(button->text());
     const QRect ink = metrics.tightBoundingRect(button->text());
     const int overhang = std::max({0, -ink.left(), ink.right() + 1 - advance});
-    const int needed = advance + 2 * (overhang + style->pixelMetric(QStyle::PM_ButtonMargin, &option, button) + frame);
+    const int needed =
+        advance + 2 * (overhang + style->pixelMetric(QStyle::PM_ButtonMargin, &option, button) + frame);
     QRect place = button->geometry();
     if (needed <= place.width()) {
         return;
@@ -209,23 +234,27 @@ void TfrmMain::CreateControls()
 
     optNum1 = MakeRadio(grpNum, "optNum1", QStringLiteral("固定長"), defaults.LengthMode == LengthKind::Fixed,
                         {16, 24, 73, 21});
-    numFix = MakeLengthField(grpNum, "numFix", QStringLiteral("固定長"), defaults.FixedLength, {96, 24, 73, 21});
+    numFix =
+        MakeLengthField(grpNum, "numFix", QStringLiteral("固定長"), defaults.FixedLength, {96, 24, 73, 21});
     UpDown1 = MakeSpinner(grpNum, "UpDown1", numFix, {169, 24, 15, 21});
     Label1 = MakeLabel(grpNum, "Label1", QStringLiteral("文字"), Qt::AlignCenter, {192, 24, 25, 21});
-    optNum2 = MakeRadio(grpNum, "optNum2", QStringLiteral("可変長"), defaults.LengthMode == LengthKind::Variable,
-                        {16, 56, 73, 21});
-    numRnd1 = MakeLengthField(grpNum, "numRnd1", QStringLiteral("可変長 開始"), defaults.RangeStart, {96, 56, 73, 21});
+    optNum2 = MakeRadio(grpNum, "optNum2", QStringLiteral("可変長"),
+                        defaults.LengthMode == LengthKind::Variable, {16, 56, 73, 21});
+    numRnd1 = MakeLengthField(grpNum, "numRnd1", QStringLiteral("可変長 開始"), defaults.RangeStart,
+                              {96, 56, 73, 21});
     UpDown2 = MakeSpinner(grpNum, "UpDown2", numRnd1, {169, 56, 15, 21});
     Label2 = MakeLabel(grpNum, "Label2", QStringLiteral("～"), Qt::AlignCenter, {192, 56, 25, 21});
-    numRnd2 = MakeLengthField(grpNum, "numRnd2", QStringLiteral("可変長 終了"), defaults.RangeEnd, {224, 56, 73, 21});
+    numRnd2 = MakeLengthField(grpNum, "numRnd2", QStringLiteral("可変長 終了"), defaults.RangeEnd,
+                              {224, 56, 73, 21});
     UpDown3 = MakeSpinner(grpNum, "UpDown3", numRnd2, {297, 56, 15, 21});
     Label3 = MakeLabel(grpNum, "Label3", QStringLiteral("文字"), Qt::AlignCenter, {320, 56, 25, 21});
 
-    chkKind1 = MakeCheck(grpCase, "chkKind1", QStringLiteral("アルファベット"), defaults.UseLetters, {16, 24, 97, 17});
-    optCase1 = MakeRadio(grpCase, "optCase1", QStringLiteral("大文字"), defaults.LetterCase == CaseKind::Upper,
-                         {120, 24, 65, 17});
-    optCase2 = MakeRadio(grpCase, "optCase2", QStringLiteral("小文字"), defaults.LetterCase == CaseKind::Lower,
-                         {184, 24, 65, 17});
+    chkKind1 = MakeCheck(grpCase, "chkKind1", QStringLiteral("アルファベット"), defaults.UseLetters,
+                         {16, 24, 97, 17});
+    optCase1 = MakeRadio(grpCase, "optCase1", QStringLiteral("大文字"),
+                         defaults.LetterCase == CaseKind::Upper, {120, 24, 65, 17});
+    optCase2 = MakeRadio(grpCase, "optCase2", QStringLiteral("小文字"),
+                         defaults.LetterCase == CaseKind::Lower, {184, 24, 65, 17});
     optCase3 = MakeRadio(grpCase, "optCase3", QStringLiteral("両方"), defaults.LetterCase == CaseKind::Both,
                          {248, 24, 57, 17});
     chkKind2 = MakeCheck(grpCase, "chkKind2", QStringLiteral("数字"), defaults.UseDigits, {16, 48, 97, 17});
@@ -260,9 +289,10 @@ void TfrmMain::CreateSymbolBoxes(const SymbolSet& checked)
         const int width = index == SymbolSet::Count ? 65 : 49;
         const std::string_view caption = SymbolTable[index].Caption;
         const QByteArray name = "chkMark" + QByteArray::number(index);
-        QCheckBox* box = MakeCheck<TMarkBox>(grpMark, name.constData(),
-                                   QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size())),
-                                   checked[index], {SymbolColumnLefts[static_cast<std::size_t>(column)], 24 + 24 * row, width, 17});
+        QCheckBox* box = MakeCheck<TMarkBox>(
+            grpMark, name.constData(),
+            QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size())), checked[index],
+            {SymbolColumnLefts[static_cast<std::size_t>(column)], 24 + 24 * row, width, 17});
         box->setFont(TerminalFont());
         const std::string_view spoken = SymbolTable[index].SpokenName;
         box->setAccessibleName(QString::fromUtf8(spoken.data(), static_cast<qsizetype>(spoken.size())));
@@ -273,8 +303,8 @@ void TfrmMain::CreateSymbolBoxes(const SymbolSet& checked)
 
 void TfrmMain::SetTabOrder()
 {
-    std::vector<QWidget*> order = {txtPassword, cmdMake, optNum1, numFix, optNum2, numRnd1, numRnd2,
-                                   chkKind1, optCase1, optCase2, optCase3, chkKind2, chkKind3};
+    std::vector<QWidget*> order = {txtPassword, cmdMake,  optNum1,  numFix,   optNum2,  numRnd1, numRnd2,
+                                   chkKind1,    optCase1, optCase2, optCase3, chkKind2, chkKind3};
     for (const int index : SymbolTabOrder) {
         order.push_back(this->*SymbolMembers[static_cast<std::size_t>(index)]);
     }

@@ -54,10 +54,7 @@ void TUpDown::SetAccessibleRowName(const QString& row)
     down_->setAccessibleName(row + QStringLiteral(" 減らす"));
 }
 
-int TUpDown::Position() const
-{
-    return position_;
-}
+int TUpDown::Position() const { return position_; }
 
 void TUpDown::SetPosition(int position)
 {

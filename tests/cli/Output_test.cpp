@@ -55,7 +55,8 @@ TEST(PrintPasswords, AFailingSourceIsStatusOneWithItsMessageAndNoPassword)
         ASSERT_NE(errors.File(), nullptr);
         EXPECT_EQ(PrintPasswords(commandLine, random, out.File(), errors.File()), 1);
         EXPECT_EQ(out.Text(), "");
-        EXPECT_EQ(errors.Text(), std::string("pellox-cli: ") + test::FailingRandomSource::Failure().what() + "\n");
+        EXPECT_EQ(errors.Text(),
+                  std::string("pellox-cli: ") + test::FailingRandomSource::Failure().what() + "\n");
     }
 }
 

@@ -106,7 +106,6 @@ std::vector<std::string> Lines(const std::string& text)
     return lines;
 }
 
-
 const std::string Capitals = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
 const std::string Smalls = "abcdefghijklmnopqrstuvwxyz";
 const std::string Digits = "0123456789";
@@ -133,10 +132,7 @@ struct GoodCase {
     std::vector<std::string> eachHoldsOneOf; // every password holds a character of each of these
 };
 
-void PrintTo(const GoodCase& c, std::ostream* os)
-{
-    *os << c.name;
-}
+void PrintTo(const GoodCase& c, std::ostream* os) { *os << c.name; }
 
 class PelloxCliPasswords : public testing::TestWithParam<GoodCase> {};
 
@@ -153,7 +149,8 @@ TEST_P(PelloxCliPasswords, FollowTheOptions)
         EXPECT_LE(password.size(), c.longest) << password;
         EXPECT_EQ(password.find_first_not_of(c.allowed), std::string::npos) << password;
         for (const std::string& kind : c.eachHoldsOneOf) {
-            EXPECT_NE(password.find_first_of(kind), std::string::npos) << password << " lacks one of " << kind;
+            EXPECT_NE(password.find_first_of(kind), std::string::npos)
+                << password << " lacks one of " << kind;
         }
     }
 }
@@ -163,29 +160,69 @@ const std::string AllSymbols = "!\"#$%&'()=^~\\|@`[]{};:<>?/*-+.,_ ";
 INSTANTIATE_TEST_SUITE_P(
     Runs, PelloxCliPasswords,
     testing::Values(
-        GoodCase{"FixedLengthAndCount", {"--length", "12", "--count", "50"}, 50, 12, 12, Capitals + Smalls + Digits, {}},
+        GoodCase{"FixedLengthAndCount",
+                 {"--length", "12", "--count", "50"},
+                 50,
+                 12,
+                 12,
+                 Capitals + Smalls + Digits,
+                 {}},
         GoodCase{"LeadingZeroIsDecimal", {"--length", "010"}, 1, 10, 10, Capitals + Smalls + Digits, {}},
-        GoodCase{"ReversedRange", {"--range", "12", "5", "--count", "200"}, 200, 5, 12, Capitals + Smalls + Digits, {}},
-        GoodCase{"UpperCaseOnly", {"--letters", "upper", "--no-digits", "--count", "20"}, 20, 8, 8, Capitals, {}},
+        GoodCase{"ReversedRange",
+                 {"--range", "12", "5", "--count", "200"},
+                 200,
+                 5,
+                 12,
+                 Capitals + Smalls + Digits,
+                 {}},
+        GoodCase{
+            "UpperCaseOnly", {"--letters", "upper", "--no-digits", "--count", "20"}, 20, 8, 8, Capitals, {}},
         GoodCase{"LowerCaseAndDigits", {"--letters=lower", "--count", "20"}, 20, 8, 8, Smalls + Digits, {}},
         GoodCase{"SymbolsOnly",
                  {"--letters", "none", "--no-digits", "--symbols", "--length", "30", "--count", "5"},
-                 5, 30, 30, AllSymbols, {}},
+                 5,
+                 30,
+                 30,
+                 AllSymbols,
+                 {}},
         GoodCase{"OnlyTheBlank",
                  {"--letters", "none", "--no-digits", "--symbols", "--symbol-mask",
                   "000000000000000000000000000000001", "--length", "6"},
-                 1, 6, 6, " ", {}},
+                 1,
+                 6,
+                 6,
+                 " ",
+                 {}},
         // Two positions and two required kinds: every password keeps both.
         GoodCase{"EveryRequiredKindKept",
                  {"--length", "2", "--need-letter", "--need-digit", "--count", "300"},
-                 300, 2, 2, Capitals + Smalls + Digits, {Capitals + Smalls, Digits}},
+                 300,
+                 2,
+                 2,
+                 Capitals + Smalls + Digits,
+                 {Capitals + Smalls, Digits}},
         GoodCase{"AllThreeRequired",
-                 {"--length", "3", "--symbols", "--need-letter", "--need-digit", "--need-symbol", "--count", "300"},
-                 300, 3, 3, Capitals + Smalls + Digits + AllSymbols, {Capitals + Smalls, Digits, AllSymbols}},
-        GoodCase{"NeedOfAKindThatIsOff", {"--no-digits", "--need-digit", "--count", "20"}, 20, 8, 8, Capitals + Smalls,
+                 {"--length", "3", "--symbols", "--need-letter", "--need-digit", "--need-symbol", "--count",
+                  "300"},
+                 300,
+                 3,
+                 3,
+                 Capitals + Smalls + Digits + AllSymbols,
+                 {Capitals + Smalls, Digits, AllSymbols}},
+        GoodCase{"NeedOfAKindThatIsOff",
+                 {"--no-digits", "--need-digit", "--count", "20"},
+                 20,
+                 8,
+                 8,
+                 Capitals + Smalls,
                  {}},
-        GoodCase{"LastSwitchWins", {"--symbols", "--no-symbols", "--no-digits", "--digits", "--count", "20"}, 20, 8,
-                 8, Capitals + Smalls + Digits, {}},
+        GoodCase{"LastSwitchWins",
+                 {"--symbols", "--no-symbols", "--no-digits", "--digits", "--count", "20"},
+                 20,
+                 8,
+                 8,
+                 Capitals + Smalls + Digits,
+                 {}},
         GoodCase{"CountZero", {"--count", "0"}, 0, 0, 0, "", {}},
         GoodCase{"LengthZero", {"--length", "0", "--need-letter", "--count", "3"}, 3, 0, 0, "", {}}),
     [](const testing::TestParamInfo<GoodCase>& info) { return info.param.name; });
@@ -197,7 +234,8 @@ TEST(PelloxCli, ManyPasswordsArriveWhole)
     EXPECT_EQ(run.out.size(), 100000u * 17);
     const auto lines = Lines(run.out);
     ASSERT_EQ(lines.size(), 100000u);
-    EXPECT_TRUE(std::all_of(lines.begin(), lines.end(), [](const std::string& line) { return line.size() == 16; }));
+    EXPECT_TRUE(
+        std::all_of(lines.begin(), lines.end(), [](const std::string& line) { return line.size() == 16; }));
 }
 
 TEST(PelloxCli, NoCharacterAvailableIsStatusOne)
@@ -246,10 +284,7 @@ struct EntropyCase {
     std::string line;
 };
 
-void PrintTo(const EntropyCase& c, std::ostream* os)
-{
-    *os << c.name;
-}
+void PrintTo(const EntropyCase& c, std::ostream* os) { *os << c.name; }
 
 class PelloxCliEntropy : public testing::TestWithParam<EntropyCase> {};
 
@@ -271,7 +306,8 @@ INSTANTIATE_TEST_SUITE_P(
         // 8 * log2 62 = 47.634 for both.
         EntropyCase{"DefaultRecord", {}, "47.63 47.63"},
         // One position, two kinds: always a digit, log2 10 = 3.322.
-        EntropyCase{"DigitTakesTheOnlyPosition", {"--length", "1", "--need-letter", "--need-digit"}, "3.32 3.32"},
+        EntropyCase{
+            "DigitTakesTheOnlyPosition", {"--length", "1", "--need-letter", "--need-digit"}, "3.32 3.32"},
         // The symbol on either of two positions beside a letter or a digit: 2 + log2 33 plus the mean
         // of log2 52 and log2 10, and 2 + log2 33 + log2 10 for the likeliest.
         EntropyCase{"TwoPositionsThreeKinds",
@@ -318,10 +354,7 @@ struct BadCase {
     std::string named; // the part of the message that names the problem
 };
 
-void PrintTo(const BadCase& c, std::ostream* os)
-{
-    *os << c.name;
-}
+void PrintTo(const BadCase& c, std::ostream* os) { *os << c.name; }
 
 class PelloxCliBadOptions : public testing::TestWithParam<BadCase> {};
 
@@ -340,22 +373,23 @@ TEST_P(PelloxCliBadOptions, AreRefusedWithStatusTwo)
 
 INSTANTIATE_TEST_SUITE_P(
     Options, PelloxCliBadOptions,
-    testing::Values(BadCase{"UnknownOption", {"--colour"}, "--colour"},
-                    BadCase{"StrayWord", {"--length", "8", "extra"}, "extra"},
-                    BadCase{"MissingNumber", {"--length"}, "--length"},
-                    BadCase{"MalformedNumber", {"--length", "12abc"}, "'12abc' is not a whole number"},
-                    BadCase{"HexNumber", {"--length", "0x10"}, "'0x10' is not a whole number"},
-                    BadCase{"LengthTooLong", {"--length", "1000"}, "--length: 1000 is above 999"},
-                    BadCase{"NegativeLength", {"--length", "-1"}, "--length: -1 is negative"},
-                    BadCase{"RangeWithOneBound", {"--range", "5"}, "--range"},
-                    BadCase{"RangeBoundTooHigh", {"--range", "1", "1000"}, "--range: 1000 is above 999"},
-                    BadCase{"RangeBoundMalformed", {"--range", "x", "3"}, "'x' is not a whole number"},
-                    BadCase{"LengthAndRange", {"--length", "5", "--range", "1", "2"}, "--range"},
-                    BadCase{"NegativeCount", {"--count", "-1"}, "--count: -1 is negative"},
-                    BadCase{"MalformedCount", {"--count", "many"}, "--count: 'many' is not a whole number"},
-                    BadCase{"UnknownCase", {"--letters", "title"}, "--letters"},
-                    BadCase{"ShortMask", {"--symbol-mask", "0101"}, "--symbol-mask"},
-                    BadCase{"MaskOfOtherCharacters", {"--symbol-mask", std::string(32, '1') + "2"}, "--symbol-mask"}),
+    testing::Values(
+        BadCase{"UnknownOption", {"--colour"}, "--colour"},
+        BadCase{"StrayWord", {"--length", "8", "extra"}, "extra"},
+        BadCase{"MissingNumber", {"--length"}, "--length"},
+        BadCase{"MalformedNumber", {"--length", "12abc"}, "'12abc' is not a whole number"},
+        BadCase{"HexNumber", {"--length", "0x10"}, "'0x10' is not a whole number"},
+        BadCase{"LengthTooLong", {"--length", "1000"}, "--length: 1000 is above 999"},
+        BadCase{"NegativeLength", {"--length", "-1"}, "--length: -1 is negative"},
+        BadCase{"RangeWithOneBound", {"--range", "5"}, "--range"},
+        BadCase{"RangeBoundTooHigh", {"--range", "1", "1000"}, "--range: 1000 is above 999"},
+        BadCase{"RangeBoundMalformed", {"--range", "x", "3"}, "'x' is not a whole number"},
+        BadCase{"LengthAndRange", {"--length", "5", "--range", "1", "2"}, "--range"},
+        BadCase{"NegativeCount", {"--count", "-1"}, "--count: -1 is negative"},
+        BadCase{"MalformedCount", {"--count", "many"}, "--count: 'many' is not a whole number"},
+        BadCase{"UnknownCase", {"--letters", "title"}, "--letters"},
+        BadCase{"ShortMask", {"--symbol-mask", "0101"}, "--symbol-mask"},
+        BadCase{"MaskOfOtherCharacters", {"--symbol-mask", std::string(32, '1') + "2"}, "--symbol-mask"}),
     [](const testing::TestParamInfo<BadCase>& info) { return info.param.name; });
 
 TEST(PelloxCli, HelpPrintsTheUsage)
@@ -364,9 +398,9 @@ TEST(PelloxCli, HelpPrintsTheUsage)
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.err, "");
     EXPECT_THAT(run.out, StartsWith("Usage: pellox-cli"));
-    for (const char* option : {"--length N", "--range A B", "--letters", "--no-digits", "--no-symbols",
-                               "--symbol-mask", "--need-letter", "--need-digit", "--need-symbol", "--count N",
-                               "--entropy"}) {
+    for (const char* option :
+         {"--length N", "--range A B", "--letters", "--no-digits", "--no-symbols", "--symbol-mask",
+          "--need-letter", "--need-digit", "--need-symbol", "--count N", "--entropy"}) {
         EXPECT_THAT(run.out, HasSubstr(option));
     }
     // The limits that the options check and the composition keeps, and the default record.

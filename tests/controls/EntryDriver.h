@@ -36,7 +36,8 @@ class EntryDriver {
 public:
     // Sets the properties and the value from the first bytes, as loading does, and ends
     // the loading.
-    explicit EntryDriver(ByteReader& in) {
+    explicit EntryDriver(ByteReader& in)
+    {
         NumberEntry& e = f_.Entry;
         e.SetMaxDigits(in.Below(20) - 2);
         e.SetPrmtNegative(in.Bit());
@@ -56,7 +57,8 @@ public:
     const FakeField& Field() const { return f_; }
 
     // Runs one step and describes it; nothing once the bytes are used up.
-    std::optional<std::string> Step(ByteReader& in) {
+    std::optional<std::string> Step(ByteReader& in)
+    {
         if (in.AtEnd()) {
             return std::nullopt;
         }
@@ -70,21 +72,30 @@ public:
         }
         switch (op) {
         case 14: {
-            const char32_t others[] = {U'a', U' ', U',', U'+', U'\b', U'\r', U'\x1b', U'\0',
-                                       U'５', CopyChar, PasteChar, CutChar, UndoChar};
+            const char32_t others[] = {U'a',  U' ',  U',',     U'+',      U'\b',   U'\r',   U'\x1b',
+                                       U'\0', U'５', CopyChar, PasteChar, CutChar, UndoChar};
             const char32_t ch = others[in.Below(13)];
             f_.Type(ch);
             return "type code " + std::to_string(static_cast<unsigned>(ch));
         }
-        case 15: return Key(EntryKey::Back, "backspace");
-        case 16: return Key(EntryKey::Return, "enter");
-        case 17: return Key(EntryKey::Escape, "escape");
-        case 18: return Key(EntryKey::Home, "home");
-        case 19: return Key(EntryKey::Left, "left");
-        case 20: return Key(EntryKey::Up, "up");
-        case 21: return Key(EntryKey::Down, "down");
-        case 22: return Key(EntryKey::Delete, "delete");
-        case 23: return Key(EntryKey::Other, "other key");
+        case 15:
+            return Key(EntryKey::Back, "backspace");
+        case 16:
+            return Key(EntryKey::Return, "enter");
+        case 17:
+            return Key(EntryKey::Escape, "escape");
+        case 18:
+            return Key(EntryKey::Home, "home");
+        case 19:
+            return Key(EntryKey::Left, "left");
+        case 20:
+            return Key(EntryKey::Up, "up");
+        case 21:
+            return Key(EntryKey::Down, "down");
+        case 22:
+            return Key(EntryKey::Delete, "delete");
+        case 23:
+            return Key(EntryKey::Other, "other key");
         case 24:
             e.HandleFocusGain();
             return "focus gain";
@@ -176,20 +187,20 @@ public:
     }
 
     // The field's properties and entry state, for a report.
-    std::string State() const {
+    std::string State() const
+    {
         const NumberEntry& e = f_.Entry;
         return "MaxDigits " + std::to_string(e.MaxDigits()) + ", FixDecimal " +
-               std::to_string(e.FixDecimal()) + ", PrmtNegative " +
-               std::to_string(e.PrmtNegative()) + ", text «" + f_.Window.Text + "», Value " +
-               std::to_string(static_cast<double>(e.Value())) + ", DigitCount " +
-               std::to_string(e.DigitCount()) + ", DecimalCount " +
-               std::to_string(e.DecimalCount()) + ", PointEntered " +
-               std::to_string(e.PointEntered()) + ", MinusEntered " +
-               std::to_string(e.MinusEntered());
+               std::to_string(e.FixDecimal()) + ", PrmtNegative " + std::to_string(e.PrmtNegative()) +
+               ", text «" + f_.Window.Text + "», Value " + std::to_string(static_cast<double>(e.Value())) +
+               ", DigitCount " + std::to_string(e.DigitCount()) + ", DecimalCount " +
+               std::to_string(e.DecimalCount()) + ", PointEntered " + std::to_string(e.PointEntered()) +
+               ", MinusEntered " + std::to_string(e.MinusEntered());
     }
 
     // What no longer holds, or nothing.
-    std::optional<std::string> Violation() const {
+    std::optional<std::string> Violation() const
+    {
         const NumberEntry& e = f_.Entry;
         const long double v = e.Value();
         if (f_.Window.Text != e.DisplayedText()) {
@@ -222,29 +233,38 @@ public:
     }
 
 private:
-    std::string Key(EntryKey key, const char* name) {
+    std::string Key(EntryKey key, const char* name)
+    {
         f_.Entry.HandleKeyDown(key);
         return name;
     }
 
-    static char LeadingChar(ByteReader& in) {
+    static char LeadingChar(ByteReader& in)
+    {
         // 0xA5 is a half-width katakana, 0x81 only the first half of a double-byte character.
         const char chars[] = {' ', '#', '$', '\\', '\0', '1', '-', '.', ',', '+', 'x', '\xA5', '\x81'};
         return chars[in.Below(13)];
     }
 
-    static Color ColorOf(ByteReader& in) {
+    static Color ColorOf(ByteReader& in)
+    {
         const Color colors[] = {Color::WindowText(), Color::Rgb(255, 0, 0), Color::Rgb(0, 0, 255)};
         return colors[in.Below(3)];
     }
 
-    static long double Number(ByteReader& in) {
+    static long double Number(ByteReader& in)
+    {
         switch (in.Below(8)) {
-        case 0: return 0;
-        case 1: return -0.0L;
-        case 2: return in.Below(2001) - 1000;
-        case 3: return std::numeric_limits<long double>::infinity() * (in.Bit() ? 1 : -1);
-        case 4: return std::numeric_limits<long double>::quiet_NaN();
+        case 0:
+            return 0;
+        case 1:
+            return -0.0L;
+        case 2:
+            return in.Below(2001) - 1000;
+        case 3:
+            return std::numeric_limits<long double>::infinity() * (in.Bit() ? 1 : -1);
+        case 4:
+            return std::numeric_limits<long double>::quiet_NaN();
         default: {
             // A mantissa of up to 24 bits anywhere from 10^-20 to 10^20.
             const long double mantissa = (in.Next() << 16) | (in.Next() << 8) | in.Next();
@@ -255,12 +275,13 @@ private:
     }
 
     // A text that may be a number: one the field could show, or characters of numbers.
-    static std::string Text(ByteReader& in) {
+    static std::string Text(ByteReader& in)
+    {
         if (in.Bit()) {
             return DisplayText(Number(in), in.Below(12), in.Below(21) - 1, in.Bit());
         }
-        const char* pieces[] = {"0", "1", "5", "9", ".", ",", "-", "+", " ", "$", "\\", "#",
-                                "１", "，", "－", "x", "123", ",456", "e5"};
+        const char* pieces[] = {"0",  "1", "5",  "9",  ".",  ",", "-",   "+",    " ", "$",
+                                "\\", "#", "１", "，", "－", "x", "123", ",456", "e5"};
         std::string text;
         for (int n = in.Below(10); n > 0; --n) {
             text += pieces[in.Below(19)];
@@ -269,11 +290,13 @@ private:
     }
 
     // The limits that SetValue keeps Value within.
-    long double Smallest() const {
+    long double Smallest() const
+    {
         const NumberEntry& e = f_.Entry;
         return e.FixDecimal() > 0 ? PowerOfTen(-e.FixDecimal()) : PowerOfTen(-(e.MaxDigits() - 1));
     }
-    long double Largest() const {
+    long double Largest() const
+    {
         const NumberEntry& e = f_.Entry;
         const int decimals = std::max(e.FixDecimal(), 0);
         std::string nines(static_cast<std::size_t>(e.MaxDigits()), '9');

@@ -37,7 +37,8 @@ public:
     std::function<void()> OnNavigation;
 
     std::string WindowText() const override { return Text; }
-    void StoreWindowText(const std::string& text) override {
+    void StoreWindowText(const std::string& text) override
+    {
         Text = text;
         UndoText.reset();
         ++TextWrites;
@@ -45,21 +46,25 @@ public:
     }
     int SelectionStart() const override { return Start; }
     int SelectionLength() const override { return Length; }
-    void PlaceCaret(int position) override {
+    void PlaceCaret(int position) override
+    {
         Start = position;
         Length = 0;
     }
-    void SelectWholeText() override {
+    void SelectWholeText() override
+    {
         Start = 0;
         Length = static_cast<int>(Text.size());
     }
-    void Select(int start, int length) {
+    void Select(int start, int length)
+    {
         Start = start;
         Length = length;
     }
     void Beep() override { ++Beeps; }
     Color FontColor() const override { return Font; }
-    void SetFontColor(Color color) override {
+    void SetFontColor(Color color) override
+    {
         ++ColorWrites;
         if (color != Font) {
             Font = color;
@@ -69,24 +74,28 @@ public:
         }
     }
     // A colour set from outside the field, as a program or the parent's palette would.
-    void SetFontFromOutside(Color color) {
+    void SetFontFromOutside(Color color)
+    {
         Font = color;
         Entry->HandleFontChanged();
     }
-    void RequestNavigation(bool previous) override {
+    void RequestNavigation(bool previous) override
+    {
         ++(previous ? PreviousRequests : NextRequests);
         if (OnNavigation) {
             OnNavigation();
         }
     }
     std::optional<std::string> ClipboardText() const override { return Clipboard; }
-    void CutSelection() override {
+    void CutSelection() override
+    {
         if (Length > 0) {
             Clipboard = Text.substr(static_cast<std::size_t>(Start), static_cast<std::size_t>(Length));
         }
         ClearSelection();
     }
-    void ClearSelection() override {
+    void ClearSelection() override
+    {
         if (Length > 0) {
             const std::string before = Text;
             Text.erase(static_cast<std::size_t>(Start), static_cast<std::size_t>(Length));
@@ -94,7 +103,8 @@ public:
             Length = 0;
         }
     }
-    void UndoEdit() override {
+    void UndoEdit() override
+    {
         if (UndoText) {
             Text = *UndoText;
             UndoText.reset();
@@ -117,7 +127,8 @@ struct FakeField {
 
     // Types a character as the edit window delivers it, and makes the requests of the
     // clipboard characters that the entry passes on, as the edit window does.
-    void Type(char32_t ch) {
+    void Type(char32_t ch)
+    {
         if (!Entry.HandleChar(ch)) {
             return;
         }

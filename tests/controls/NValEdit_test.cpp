@@ -23,7 +23,8 @@ namespace {
 // A window with the field between two plain edits, active, with the focus on the first.
 class NValEditTest : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         SetBeepHook([this] { ++beeps; });
         auto* layout = new QVBoxLayout(&window);
         before = new QLineEdit(&window);
@@ -42,7 +43,8 @@ protected:
 
     // The main window's length fields.
     void LoadLengthField(long double value) { pellox::LoadLengthField(*field, value); }
-    void Load(long double value) {
+    void Load(long double value)
+    {
         field->SetValue(value);
         field->EndLoading();
     }
@@ -51,7 +53,8 @@ protected:
     void FocusByClick() { QTest::mouseClick(field, Qt::LeftButton, {}, QPoint(4, field->height() / 2)); }
 
     // The point of the field's text in front of character position.
-    QPoint PointAt(int position) const {
+    QPoint PointAt(int position) const
+    {
         for (int x = 0; x < field->width(); ++x) {
             if (field->cursorPositionAt(QPoint(x, field->height() / 2)) == position) {
                 return QPoint(x + 1, field->height() / 2);
@@ -60,13 +63,15 @@ protected:
         return {};
     }
 
-    QMenu* OpenMenu() {
+    QMenu* OpenMenu()
+    {
         QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(4, 4), field->mapToGlobal(QPoint(4, 4)));
         QApplication::sendEvent(field, &event);
         return field->findChild<QMenu*>();
     }
     // Chooses an entry of the menu with the mouse, as a user does.
-    void Choose(QMenu* menu, const char* name) {
+    void Choose(QMenu* menu, const char* name)
+    {
         QAction* action = menu->findChild<QAction*>(QString::fromLatin1(name));
         ASSERT_NE(action, nullptr) << name;
         ASSERT_TRUE(action->isEnabled()) << name;
@@ -84,7 +89,8 @@ protected:
     int beeps = 0;
 };
 
-TEST_F(NValEditTest, IsRightAlignedWithoutInputMethodOrDrops) {
+TEST_F(NValEditTest, IsRightAlignedWithoutInputMethodOrDrops)
+{
     Load(0);
     EXPECT_TRUE(field->alignment() & Qt::AlignRight);
     EXPECT_FALSE(field->testAttribute(Qt::WA_InputMethodEnabled));
@@ -94,7 +100,8 @@ TEST_F(NValEditTest, IsRightAlignedWithoutInputMethodOrDrops) {
     EXPECT_FALSE(field->testAttribute(Qt::WA_InputMethodEnabled));
 }
 
-TEST_F(NValEditTest, KeyboardFocusSelectsTheTextAndAClickPutsTheCaretAtTheEnd) {
+TEST_F(NValEditTest, KeyboardFocusSelectsTheTextAndAClickPutsTheCaretAtTheEnd)
+{
     Load(1234);
     bool selectedOnEntry = false;
     QObject::connect(field, &TNValEdit::Entered, [&] { selectedOnEntry = field->hasSelectedText(); });
@@ -118,7 +125,8 @@ TEST_F(NValEditTest, KeyboardFocusSelectsTheTextAndAClickPutsTheCaretAtTheEnd) {
     EXPECT_FALSE(field->hasSelectedText());
 }
 
-TEST_F(NValEditTest, DigitsAfterAKeyboardFocusStartANewNumberAndAfterAClickAppend) {
+TEST_F(NValEditTest, DigitsAfterAKeyboardFocusStartANewNumberAndAfterAClickAppend)
+{
     LoadLengthField(8);
     FocusByTab();
     QTest::keyClicks(field, "12");
@@ -130,7 +138,8 @@ TEST_F(NValEditTest, DigitsAfterAKeyboardFocusStartANewNumberAndAfterAClickAppen
     EXPECT_EQ(field->Value(), 123);
 }
 
-TEST_F(NValEditTest, ADoubleClickKeepsItsWordSelection) {
+TEST_F(NValEditTest, ADoubleClickKeepsItsWordSelection)
+{
     field->SetLeadingChar('#');
     Load(1234);
     ASSERT_EQ(field->text(), "#1,234");
@@ -146,7 +155,8 @@ TEST_F(NValEditTest, ADoubleClickKeepsItsWordSelection) {
     EXPECT_FALSE(field->Entry().DoubleClicked());
 }
 
-TEST_F(NValEditTest, EnterMovesTheFocusOnAfterTheFieldLeftItsEntry) {
+TEST_F(NValEditTest, EnterMovesTheFocusOnAfterTheFieldLeftItsEntry)
+{
     field->SetFixDecimal(2);
     field->SetEnterNext(true);
     Load(0);
@@ -164,7 +174,8 @@ TEST_F(NValEditTest, EnterMovesTheFocusOnAfterTheFieldLeftItsEntry) {
     EXPECT_TRUE(field->hasFocus());
 }
 
-TEST_F(NValEditTest, ArrowsMoveTheFocusOnlyWithArrowNext) {
+TEST_F(NValEditTest, ArrowsMoveTheFocusOnlyWithArrowNext)
+{
     Load(5);
     FocusByTab();
     QTest::keyClick(field, Qt::Key_Up);
@@ -179,7 +190,8 @@ TEST_F(NValEditTest, ArrowsMoveTheFocusOnlyWithArrowNext) {
     EXPECT_TRUE(after->hasFocus());
 }
 
-TEST_F(NValEditTest, EditingKeysRunTheEntryAndNeverQLineEdit) {
+TEST_F(NValEditTest, EditingKeysRunTheEntryAndNeverQLineEdit)
+{
     Load(345);
     FocusByClick();
     QTest::keyClick(field, Qt::Key_Left);
@@ -209,7 +221,8 @@ TEST_F(NValEditTest, EditingKeysRunTheEntryAndNeverQLineEdit) {
     EXPECT_EQ(beeps, 0);
 }
 
-TEST_F(NValEditTest, AReadOnlyFieldIgnoresEditingKeysButSelectsAndMovesOn) {
+TEST_F(NValEditTest, AReadOnlyFieldIgnoresEditingKeysButSelectsAndMovesOn)
+{
     field->SetEnterNext(true);
     Load(345);
     field->setReadOnly(true);
@@ -226,7 +239,8 @@ TEST_F(NValEditTest, AReadOnlyFieldIgnoresEditingKeysButSelectsAndMovesOn) {
     EXPECT_TRUE(after->hasFocus());
 }
 
-TEST_F(NValEditTest, RejectedKeysBeep) {
+TEST_F(NValEditTest, RejectedKeysBeep)
+{
     LoadLengthField(8);
     FocusByClick();
     QTest::keyClicks(field, "-.");
@@ -236,7 +250,8 @@ TEST_F(NValEditTest, RejectedKeysBeep) {
     EXPECT_EQ(beeps, 3);
 }
 
-TEST_F(NValEditTest, KeyboardPasteReadsTheClipboardOrSetsZero) {
+TEST_F(NValEditTest, KeyboardPasteReadsTheClipboardOrSetsZero)
+{
     Load(345);
     FocusByClick();
     QGuiApplication::clipboard()->setText(QStringLiteral("1,234.5"));
@@ -260,7 +275,8 @@ TEST_F(NValEditTest, KeyboardPasteReadsTheClipboardOrSetsZero) {
     EXPECT_EQ(field->text(), "12");
 }
 
-TEST_F(NValEditTest, KeyboardCutCopyAndUndoGoThroughTheField) {
+TEST_F(NValEditTest, KeyboardCutCopyAndUndoGoThroughTheField)
+{
     Load(345);
     FocusByTab();
     QTest::keyClick(field, Qt::Key_C, Qt::ControlModifier);
@@ -277,7 +293,8 @@ TEST_F(NValEditTest, KeyboardCutCopyAndUndoGoThroughTheField) {
     EXPECT_EQ(QGuiApplication::clipboard()->text(), "345");
 }
 
-TEST_F(NValEditTest, TheContextMenuPastesThroughTheField) {
+TEST_F(NValEditTest, TheContextMenuPastesThroughTheField)
+{
     field->SetFixDecimal(2);
     Load(0);
     FocusByClick();
@@ -298,7 +315,8 @@ TEST_F(NValEditTest, TheContextMenuPastesThroughTheField) {
     EXPECT_TRUE(field->hasFocus());
 }
 
-TEST_F(NValEditTest, ARightClickOpensTheFieldsMenu) {
+TEST_F(NValEditTest, ARightClickOpensTheFieldsMenu)
+{
     Load(345);
     FocusByClick();
     // Through the window, as the platform delivers the button: the menu opens on the press
@@ -312,7 +330,8 @@ TEST_F(NValEditTest, ARightClickOpensTheFieldsMenu) {
     menu->close();
 }
 
-TEST_F(NValEditTest, TheContextMenuCutsClearsAndUndoesThroughTheField) {
+TEST_F(NValEditTest, TheContextMenuCutsClearsAndUndoesThroughTheField)
+{
     Load(345);
     FocusByClick();
     field->setSelection(0, 2);
@@ -334,7 +353,8 @@ TEST_F(NValEditTest, TheContextMenuCutsClearsAndUndoesThroughTheField) {
     EXPECT_EQ(field->Value(), 0);
 }
 
-TEST_F(NValEditTest, AReadOnlyMenuOffersOnlyCopyAndSelectAll) {
+TEST_F(NValEditTest, AReadOnlyMenuOffersOnlyCopyAndSelectAll)
+{
     Load(345);
     field->setReadOnly(true);
     FocusByTab();
@@ -349,7 +369,8 @@ TEST_F(NValEditTest, AReadOnlyMenuOffersOnlyCopyAndSelectAll) {
     EXPECT_EQ(field->text(), "345");
 }
 
-TEST_F(NValEditTest, AnOutsideTextBecomesTheValueWithTheCaretAtTheEnd) {
+TEST_F(NValEditTest, AnOutsideTextBecomesTheValueWithTheCaretAtTheEnd)
+{
     LoadLengthField(8);
     FocusByTab();
     field->SetText(QStringLiteral("9"));
@@ -363,7 +384,8 @@ TEST_F(NValEditTest, AnOutsideTextBecomesTheValueWithTheCaretAtTheEnd) {
     EXPECT_EQ(field->text(), "0");
 }
 
-TEST_F(NValEditTest, ChangedIsSilentUntilLoadingEnds) {
+TEST_F(NValEditTest, ChangedIsSilentUntilLoadingEnds)
+{
     QSignalSpy changed(field, &TNValEdit::Changed);
     field->SetZeroDisplay(true);
     field->SetValue(8);
@@ -377,7 +399,8 @@ TEST_F(NValEditTest, ChangedIsSilentUntilLoadingEnds) {
     EXPECT_EQ(changed.count(), 1);
 }
 
-TEST_F(NValEditTest, NegativesAreDrawnInTheMinusColour) {
+TEST_F(NValEditTest, NegativesAreDrawnInTheMinusColour)
+{
     const QColor standard = field->palette().color(QPalette::Active, QPalette::Text);
     EXPECT_FALSE(field->MinusColor().isValid());
     field->SetMinusColor(Qt::red);
@@ -399,7 +422,8 @@ TEST_F(NValEditTest, NegativesAreDrawnInTheMinusColour) {
     EXPECT_EQ(field->MinusColor(), QColor(Qt::red));
 }
 
-TEST_F(NValEditTest, ThePlusColourFollowsTheApplicationsTextColourAtOnce) {
+TEST_F(NValEditTest, ThePlusColourFollowsTheApplicationsTextColourAtOnce)
+{
     // The application's palette is shared by every test: it goes back whatever happens here.
     struct PaletteRestorer {
         QPalette Saved = QApplication::palette();
@@ -427,7 +451,8 @@ TEST_F(NValEditTest, ThePlusColourFollowsTheApplicationsTextColourAtOnce) {
     EXPECT_EQ(field->MinusColor(), QColor(Qt::red));
 }
 
-TEST_F(NValEditTest, AOneColourFieldFollowsTheFont) {
+TEST_F(NValEditTest, AOneColourFieldFollowsTheFont)
+{
     Load(-5);
     QPalette p = field->palette();
     p.setColor(QPalette::Text, Qt::blue);

@@ -12,7 +12,8 @@
 namespace pellox {
 namespace {
 
-TEST(NumberEntryInvariant, HoldsAfterEveryStepOfRandomRuns) {
+TEST(NumberEntryInvariant, HoldsAfterEveryStepOfRandomRuns)
+{
     std::mt19937 random(20261220);
     std::uniform_int_distribution<int> byte(0, 255);
     for (int run = 0; run < 600; ++run) {

@@ -16,7 +16,8 @@ using Configure = void (*)(NumberEntry&);
 void Defaults(NumberEntry&) {}
 
 // Like the main window's length fields.
-void FieldA(NumberEntry& e) {
+void FieldA(NumberEntry& e)
+{
     e.SetMaxDigits(3);
     e.SetPrmtNegative(false);
     e.SetFixDecimal(0);
@@ -26,7 +27,8 @@ void FieldA(NumberEntry& e) {
 
 void ThreeDigits(NumberEntry& e) { e.SetMaxDigits(3); }
 
-void FiveTwo(NumberEntry& e) {
+void FiveTwo(NumberEntry& e)
+{
     e.SetMaxDigits(5);
     e.SetFixDecimal(2);
 }
@@ -39,20 +41,23 @@ void ZeroShown(NumberEntry& e) { e.SetZeroDisplay(true); }
 
 // A field as the window has it after loading: properties, then Value, then end of loading.
 struct LoadedField : FakeField {
-    LoadedField(Configure configure, long double value) {
+    LoadedField(Configure configure, long double value)
+    {
         configure(Entry);
         Entry.SetValue(value);
         Entry.EndLoading();
     }
 };
 
-void Press(FakeField& f, EntryKey key, char32_t ch) {
+void Press(FakeField& f, EntryKey key, char32_t ch)
+{
     f.Entry.HandleKeyDown(key);
     f.Type(ch);
 }
 
 // Runs a sequence: plain characters are typed; braces name the other events.
-void Play(FakeField& f, std::string_view keys) {
+void Play(FakeField& f, std::string_view keys)
+{
     while (!keys.empty()) {
         if (keys.front() != '{') {
             f.Type(static_cast<unsigned char>(keys.front()));
@@ -118,7 +123,8 @@ struct KeyCase {
 };
 
 void Expect(Configure configure, long double start, std::initializer_list<KeyCase> cases,
-            bool readOnly = false) {
+            bool readOnly = false)
+{
     for (const KeyCase& c : cases) {
         SCOPED_TRACE(c.Keys);
         LoadedField f(configure, start);
@@ -131,109 +137,129 @@ void Expect(Configure configure, long double start, std::initializer_list<KeyCas
     }
 }
 
-TEST(NumberEntryKeys, ASelectionMakesTheNextDigitStartANewNumber) {
-    Expect(FieldA, 8, {
-        {"{focus}1", "1", 1, 0, 0},
-        {"{focus}12", "12", 2, 0, 0},
-        {"{focus}123", "123", 3, 0, 0},
-        {"{focus}1234", "123", 3, 0, 1},
-        {"{click}{home}5", "5", 1, 0, 0},
-    });
-    Expect(Defaults, -5, {
-        {"{focus}.", "-0.", 1, 0, 0},
-        {"{focus}.5", "-0.5", 2, 1, 0},
-        {"{focus}5", "5", 1, 0, 0},
-        {"{focus}-", "-", 0, 0, 0},
-    });
+TEST(NumberEntryKeys, ASelectionMakesTheNextDigitStartANewNumber)
+{
+    Expect(FieldA, 8,
+           {
+               {"{focus}1", "1", 1, 0, 0},
+               {"{focus}12", "12", 2, 0, 0},
+               {"{focus}123", "123", 3, 0, 0},
+               {"{focus}1234", "123", 3, 0, 1},
+               {"{click}{home}5", "5", 1, 0, 0},
+           });
+    Expect(Defaults, -5,
+           {
+               {"{focus}.", "-0.", 1, 0, 0},
+               {"{focus}.5", "-0.5", 2, 1, 0},
+               {"{focus}5", "5", 1, 0, 0},
+               {"{focus}-", "-", 0, 0, 0},
+           });
 }
 
-TEST(NumberEntryKeys, DigitsGoToTheEndOfTheNumber) {
-    Expect(FieldA, 8, {
-        {"{click}1", "81", 2, 0, 0},
-        {"{click}12", "812", 3, 0, 0},
-        {"{click}123", "812", 3, 0, 1},
-        {"{click}{left}1", "81", 2, 0, 0},
-    });
+TEST(NumberEntryKeys, DigitsGoToTheEndOfTheNumber)
+{
+    Expect(FieldA, 8,
+           {
+               {"{click}1", "81", 2, 0, 0},
+               {"{click}12", "812", 3, 0, 0},
+               {"{click}123", "812", 3, 0, 1},
+               {"{click}{left}1", "81", 2, 0, 0},
+           });
     Expect(FieldA, 0, {{"{click}0", "0", 0, 0, 0}});
-    Expect(Defaults, 0, {
-        {"0", "", 0, 0, 0},
-        {"007", "7", 1, 0, 0},
-        {".", "0.", 1, 0, 0},
-        {".0", "0.0", 2, 1, 0},
-        {".05", "0.05", 3, 2, 0},
-        {"123456789", "123,456,789", 9, 0, 0},
-        {"1234567890", "123,456,789", 9, 0, 1},
-        {"12345678.9", "12,345,678.9", 9, 1, 0},
-        {"123456789.", "123,456,789", 9, 0, 1},
-    });
+    Expect(Defaults, 0,
+           {
+               {"0", "", 0, 0, 0},
+               {"007", "7", 1, 0, 0},
+               {".", "0.", 1, 0, 0},
+               {".0", "0.0", 2, 1, 0},
+               {".05", "0.05", 3, 2, 0},
+               {"123456789", "123,456,789", 9, 0, 0},
+               {"1234567890", "123,456,789", 9, 0, 1},
+               {"12345678.9", "12,345,678.9", 9, 1, 0},
+               {"123456789.", "123,456,789", 9, 0, 1},
+           });
 }
 
-TEST(NumberEntryKeys, RejectedCharactersBeepAndOthersAreDropped) {
-    Expect(FieldA, 8, {
-        {"{click}-", "8", 1, 0, 1},
-        {"{click}.", "8", 1, 0, 1},
-        {"{click}a+, ,", "8", 1, 0, 0},
-    });
-    Expect(Defaults, 0, {
-        {"..", "0.", 1, 0, 1},
-        {"5.5.", "5.5", 2, 1, 1},
-    });
+TEST(NumberEntryKeys, RejectedCharactersBeepAndOthersAreDropped)
+{
+    Expect(FieldA, 8,
+           {
+               {"{click}-", "8", 1, 0, 1},
+               {"{click}.", "8", 1, 0, 1},
+               {"{click}a+, ,", "8", 1, 0, 0},
+           });
+    Expect(Defaults, 0,
+           {
+               {"..", "0.", 1, 0, 1},
+               {"5.5.", "5.5", 2, 1, 1},
+           });
     Expect(ThreeDigits, 0, {{"123.", "123", 3, 0, 1}});
 }
 
-TEST(NumberEntryKeys, MinusAndPointWorkLikeAPocketCalculator) {
-    Expect(Defaults, 0, {
-        {"-", "-", 0, 0, 0},
-        {"-5", "-5", 1, 0, 0},
-        {"-5.", "-5.", 1, 0, 0},
-        {"-5.2", "-5.2", 2, 1, 0},
-        {"-5.2-", "5.2", 2, 1, 0},
-        {"-5.2-{bs}", "5.", 1, 0, 0},
-        {"-5.2-{bs}{bs}", "", 0, 0, 0},
-        {"--", "", 0, 0, 0},
-    });
-    Expect(Defaults, -12, {
-        {"{click}{bs}", "-1", 1, 0, 0},
-        {"{click}{bs}-", "1", 1, 0, 0},
-        {"{click}{bs}-2", "12", 2, 0, 0},
-    });
+TEST(NumberEntryKeys, MinusAndPointWorkLikeAPocketCalculator)
+{
+    Expect(Defaults, 0,
+           {
+               {"-", "-", 0, 0, 0},
+               {"-5", "-5", 1, 0, 0},
+               {"-5.", "-5.", 1, 0, 0},
+               {"-5.2", "-5.2", 2, 1, 0},
+               {"-5.2-", "5.2", 2, 1, 0},
+               {"-5.2-{bs}", "5.", 1, 0, 0},
+               {"-5.2-{bs}{bs}", "", 0, 0, 0},
+               {"--", "", 0, 0, 0},
+           });
+    Expect(Defaults, -12,
+           {
+               {"{click}{bs}", "-1", 1, 0, 0},
+               {"{click}{bs}-", "1", 1, 0, 0},
+               {"{click}{bs}-2", "12", 2, 0, 0},
+           });
     Expect(ZeroShown, 0, {{"-", "-0", 0, 0, 0}});
 }
 
-TEST(NumberEntryKeys, BackspaceTakesBackTheLastDigit) {
-    Expect(FieldA, 123, {
-        {"{click}{bs}", "12", 2, 0, 0},
-        {"{click}{bs}{bs}", "1", 1, 0, 0},
-        {"{click}{bs}{bs}{bs}", "0", 0, 0, 0},
-        {"{click}{bs}{bs}{bs}{bs}", "0", 0, 0, 0},
-    });
-    Expect(Defaults, 0, {
-        {".5{bs}", "0.", 1, 0, 0},
-        {".5{bs}{bs}", "", 0, 0, 0},
-        {"-5{bs}", "", 0, 0, 0},
-    });
+TEST(NumberEntryKeys, BackspaceTakesBackTheLastDigit)
+{
+    Expect(FieldA, 123,
+           {
+               {"{click}{bs}", "12", 2, 0, 0},
+               {"{click}{bs}{bs}", "1", 1, 0, 0},
+               {"{click}{bs}{bs}{bs}", "0", 0, 0, 0},
+               {"{click}{bs}{bs}{bs}{bs}", "0", 0, 0, 0},
+           });
+    Expect(Defaults, 0,
+           {
+               {".5{bs}", "0.", 1, 0, 0},
+               {".5{bs}{bs}", "", 0, 0, 0},
+               {"-5{bs}", "", 0, 0, 0},
+           });
 }
 
-TEST(NumberEntryKeys, FixedDecimalsLimitIntegerDigitsAndDecimals) {
-    Expect(FiveTwo, 0, {
-        {"123", "123", 3, 0, 0},
-        {"1234", "123", 3, 0, 1},
-        {"123.45", "123.45", 5, 2, 0},
-        {"123.456", "123.45", 5, 2, 1},
-    });
-    Expect(NineTwo, 0, {
-        {"1.23", "1.23", 3, 2, 0},
-        {"1.234", "1.23", 3, 2, 1},
-    });
+TEST(NumberEntryKeys, FixedDecimalsLimitIntegerDigitsAndDecimals)
+{
+    Expect(FiveTwo, 0,
+           {
+               {"123", "123", 3, 0, 0},
+               {"1234", "123", 3, 0, 1},
+               {"123.45", "123.45", 5, 2, 0},
+               {"123.456", "123.45", 5, 2, 1},
+           });
+    Expect(NineTwo, 0,
+           {
+               {"1.23", "1.23", 3, 2, 0},
+               {"1.234", "1.23", 3, 2, 1},
+           });
 }
 
-TEST(NumberEntryKeys, ADigitNeverTakesTheNumberOutOfItsRange) {
+TEST(NumberEntryKeys, ADigitNeverTakesTheNumberOutOfItsRange)
+{
     // «100» shows 99.9, whose digit count is 2: a «9» would make 1008. A digit that
     // stays in range is taken as the rule has it, on the value and not on its display.
-    Expect(FieldA, 0, {
-        {"{text:99.9}9", "100", 2, 0, 1},
-        {"{text:99.5}1", "996", 3, 0, 0},
-    });
+    Expect(FieldA, 0,
+           {
+               {"{text:99.9}9", "100", 2, 0, 1},
+               {"{text:99.5}1", "996", 3, 0, 0},
+           });
     // Decimals left counted when FixDecimal goes back to free.
     LoadedField f(FiveTwo, 0);
     f.Entry.SetFixDecimal(4);
@@ -246,48 +272,58 @@ TEST(NumberEntryKeys, ADigitNeverTakesTheNumberOutOfItsRange) {
     EXPECT_EQ(f.Window.Beeps, 1);
 }
 
-TEST(NumberEntryKeys, FocusLossFillsTheFixedDecimals) {
-    Expect(NineTwo, 0, {
-        {"7{blur}", "7.00", 3, 2, 0},
-        {"1.5{blur}", "1.50", 3, 2, 0},
-        {"5.{blur}", "5.00", 3, 2, 0},
-        {"{blur}", "", 0, 0, 0},
-    });
+TEST(NumberEntryKeys, FocusLossFillsTheFixedDecimals)
+{
+    Expect(NineTwo, 0,
+           {
+               {"7{blur}", "7.00", 3, 2, 0},
+               {"1.5{blur}", "1.50", 3, 2, 0},
+               {"5.{blur}", "5.00", 3, 2, 0},
+               {"{blur}", "", 0, 0, 0},
+           });
     Expect(Defaults, 0, {{"5.{blur}", "5.", 1, 0, 0}});
 }
 
-TEST(NumberEntryKeys, DeleteClearsASelectionOrWithDelAllClearEverything) {
-    Expect(Defaults, 12, {
-        {"{click}{del}", "12", 2, 0, 0},
-        {"{focus}{del}", "", 0, 0, 0},
-        {"{click}{sel:1,1}{del}", "", 0, 0, 0},
-        {"{focus}{bs}", "", 0, 0, 0},
-        {"{click}{sel:0,1}{bs}", "", 0, 0, 0},
-    });
+TEST(NumberEntryKeys, DeleteClearsASelectionOrWithDelAllClearEverything)
+{
+    Expect(Defaults, 12,
+           {
+               {"{click}{del}", "12", 2, 0, 0},
+               {"{focus}{del}", "", 0, 0, 0},
+               {"{click}{sel:1,1}{del}", "", 0, 0, 0},
+               {"{focus}{bs}", "", 0, 0, 0},
+               {"{click}{sel:0,1}{bs}", "", 0, 0, 0},
+           });
     Expect(ClearsAll, 12, {{"{click}{del}", "", 0, 0, 0}});
 }
 
-TEST(NumberEntryKeys, EscapeRestoresTheValueOfTheLastFocusGain) {
-    Expect(Defaults, 12, {
-        {"{focus}34{esc}", "12", 2, 0, 0},
-        {"{focus}34{blur}{focus}5{esc}", "34", 2, 0, 0},
-        {"{focus}{text:30}{esc}", "12", 2, 0, 0},
-    });
+TEST(NumberEntryKeys, EscapeRestoresTheValueOfTheLastFocusGain)
+{
+    Expect(Defaults, 12,
+           {
+               {"{focus}34{esc}", "12", 2, 0, 0},
+               {"{focus}34{blur}{focus}5{esc}", "34", 2, 0, 0},
+               {"{focus}{text:30}{esc}", "12", 2, 0, 0},
+           });
 }
 
-TEST(NumberEntryKeys, AReadOnlyFieldKeepsItsValue) {
-    Expect(Defaults, 12, {
-        {"{click}{bs}", "12", 2, 0, 0},
-        {"{focus}{del}", "12", 2, 0, 0},
-        {"{click}5-.a", "12", 2, 0, 0},
-        {"{click}{^V}{^X}{^Z}", "12", 2, 0, 0},
-        {"{focus}{paste}{cut}{clear}{undo}", "12", 2, 0, 0},
-        // A text written from outside is not editing: a spinner still sets the value.
-        {"{focus}{text:30}{esc}", "30", 2, 0, 0},
-    }, true);
+TEST(NumberEntryKeys, AReadOnlyFieldKeepsItsValue)
+{
+    Expect(Defaults, 12,
+           {
+               {"{click}{bs}", "12", 2, 0, 0},
+               {"{focus}{del}", "12", 2, 0, 0},
+               {"{click}5-.a", "12", 2, 0, 0},
+               {"{click}{^V}{^X}{^Z}", "12", 2, 0, 0},
+               {"{focus}{paste}{cut}{clear}{undo}", "12", 2, 0, 0},
+               // A text written from outside is not editing: a spinner still sets the value.
+               {"{focus}{text:30}{esc}", "30", 2, 0, 0},
+           },
+           true);
 }
 
-TEST(NumberEntryKeys, ReadOnlyHomeSelectsAndEnterMovesOn) {
+TEST(NumberEntryKeys, ReadOnlyHomeSelectsAndEnterMovesOn)
+{
     LoadedField f(FieldA, 8);
     f.Window.ReadOnly = true;
     Play(f, "{click}{home}");
@@ -297,7 +333,8 @@ TEST(NumberEntryKeys, ReadOnlyHomeSelectsAndEnterMovesOn) {
     EXPECT_EQ(f.Window.NextRequests, 1);
 }
 
-TEST(NumberEntryKeys, CtrlCPassesAlwaysAndTheEditingCharactersOnlyWhenEditable) {
+TEST(NumberEntryKeys, CtrlCPassesAlwaysAndTheEditingCharactersOnlyWhenEditable)
+{
     LoadedField f(Defaults, 12);
     EXPECT_TRUE(f.Entry.HandleChar(CopyChar));
     for (const char32_t ch : {PasteChar, CutChar, UndoChar}) {
@@ -315,7 +352,8 @@ TEST(NumberEntryKeys, CtrlCPassesAlwaysAndTheEditingCharactersOnlyWhenEditable) 
     EXPECT_EQ(f.Window.Beeps, 0);
 }
 
-TEST(NumberEntryClipboard, APasteReplacesTheWholeValue) {
+TEST(NumberEntryClipboard, APasteReplacesTheWholeValue)
+{
     for (const char* keys : {"{click}{paste}", "{click}{sel:1,1}{paste}", "{focus}{^V}"}) {
         SCOPED_TRACE(keys);
         LoadedField f(Defaults, 345);
@@ -334,7 +372,8 @@ TEST(NumberEntryClipboard, APasteReplacesTheWholeValue) {
     }
 }
 
-TEST(NumberEntryClipboard, CutAndClearTakeThePartAndSetZero) {
+TEST(NumberEntryClipboard, CutAndClearTakeThePartAndSetZero)
+{
     LoadedField f(FieldA, 345);
     Play(f, "{click}{sel:1,2}{cut}");
     EXPECT_EQ(f.Window.Clipboard, "45");
@@ -347,7 +386,8 @@ TEST(NumberEntryClipboard, CutAndClearTakeThePartAndSetZero) {
     EXPECT_EQ(g.Entry.Value(), 0);
 }
 
-TEST(NumberEntryClipboard, UndoReadsBackWhatTheEditWindowRestored) {
+TEST(NumberEntryClipboard, UndoReadsBackWhatTheEditWindowRestored)
+{
     // Cutting everything leaves the empty text that zero shows, so nothing rewrites it
     // and the edit window's undo still has the cut text.
     LoadedField f(Defaults, 345);
@@ -363,13 +403,14 @@ TEST(NumberEntryClipboard, UndoReadsBackWhatTheEditWindowRestored) {
     EXPECT_FALSE(g.Entry.MinusEntered());
 }
 
-TEST(NumberEntryOutsideText, IsReadIntoValueWithTheCaretAtTheEnd) {
+TEST(NumberEntryOutsideText, IsReadIntoValueWithTheCaretAtTheEnd)
+{
     const struct {
         const char* Text;
         const char* Shown;
         long double Value;
-    } cases[] = {{"9", "9", 9}, {"12", "12", 12}, {"1,234", "999", 999}, {"abc", "0", 0},
-                 {"-5", "5", 5}, {"", "0", 0}};
+    } cases[] = {{"9", "9", 9},   {"12", "12", 12}, {"1,234", "999", 999},
+                 {"abc", "0", 0}, {"-5", "5", 5},   {"", "0", 0}};
     for (const auto& c : cases) {
         LoadedField f(FieldA, 8);
         f.Entry.HandleSetText(c.Text);
@@ -380,7 +421,8 @@ TEST(NumberEntryOutsideText, IsReadIntoValueWithTheCaretAtTheEnd) {
     }
 }
 
-TEST(NumberEntryOutsideText, IsOnlyStoredWithoutAParentOrBeforeTheFirstDrawing) {
+TEST(NumberEntryOutsideText, IsOnlyStoredWithoutAParentOrBeforeTheFirstDrawing)
+{
     LoadedField orphan(FieldA, 8);
     orphan.Window.Parent = false;
     orphan.Entry.HandleSetText("9");
@@ -394,7 +436,8 @@ TEST(NumberEntryOutsideText, IsOnlyStoredWithoutAParentOrBeforeTheFirstDrawing) 
     EXPECT_EQ(loading.Entry.Value(), 0);
 }
 
-TEST(NumberEntryNavigation, EnterAndTheArrowsMoveTheFocusWhenAsked) {
+TEST(NumberEntryNavigation, EnterAndTheArrowsMoveTheFocusWhenAsked)
+{
     LoadedField f(FieldA, 8);
     // The form moves the focus inside the request: the field loses it there.
     f.Window.OnNavigation = [&f] { f.Entry.HandleFocusLoss(); };
@@ -415,13 +458,14 @@ TEST(NumberEntryNavigation, EnterAndTheArrowsMoveTheFocusWhenAsked) {
     EXPECT_TRUE(f.Entry.HandleKeyDown(EntryKey::Return));
     EXPECT_EQ(f.Window.NextRequests, 2);
     EXPECT_TRUE(f.Entry.HandleKeyDown(EntryKey::Other));
-    for (const EntryKey key : {EntryKey::Back, EntryKey::Escape, EntryKey::Home, EntryKey::Left,
-                               EntryKey::Delete}) {
+    for (const EntryKey key :
+         {EntryKey::Back, EntryKey::Escape, EntryKey::Home, EntryKey::Left, EntryKey::Delete}) {
         EXPECT_FALSE(f.Entry.HandleKeyDown(key));
     }
 }
 
-TEST(NumberEntryMouse, AClickLeavesTheCaretAtTheEndAndKeepsAWholeSelection) {
+TEST(NumberEntryMouse, AClickLeavesTheCaretAtTheEndAndKeepsAWholeSelection)
+{
     LoadedField f(Defaults, 1234);
     f.Window.Select(1, 2);
     f.Entry.HandleMouseUp();
@@ -441,7 +485,8 @@ TEST(NumberEntryMouse, AClickLeavesTheCaretAtTheEndAndKeepsAWholeSelection) {
     EXPECT_FALSE(f.Entry.DoubleClicked());
 }
 
-TEST(NumberEntryFocus, KeyboardFocusSelectsAndAClickDoesNot) {
+TEST(NumberEntryFocus, KeyboardFocusSelectsAndAClickDoesNot)
+{
     LoadedField f(Defaults, 1234);
     f.Entry.HandleFocusGain();
     EXPECT_EQ(f.Window.Length, 5);
@@ -476,7 +521,8 @@ struct ValueCase {
     bool Minus;
 };
 
-void ExpectValues(Configure configure, std::initializer_list<ValueCase> cases) {
+void ExpectValues(Configure configure, std::initializer_list<ValueCase> cases)
+{
     for (const ValueCase& c : cases) {
         SCOPED_TRACE(static_cast<double>(c.Given));
         LoadedField f(configure, 0);
@@ -489,87 +535,99 @@ void ExpectValues(Configure configure, std::initializer_list<ValueCase> cases) {
     }
 }
 
-TEST(NumberEntryValue, DefaultsShowNineDigitsWithSeparators) {
+TEST(NumberEntryValue, DefaultsShowNineDigitsWithSeparators)
+{
     ExpectValues(Defaults, {
-        {0, "", 0, 0, 0, false},
-        {1000, "1,000", 1000, 4, 0, false},
-        {1234567.891L, "1,234,567.89", 1234567.891L, 9, 2, false},
-        {-1234.5L, "-1,234.5", -1234.5L, 5, 1, true},
-        {123456789.5L, "123,456,790", 123456789.5L, 9, 0, false},
-        {1e15L, "999,999,999", 999999999, 9, 0, false},
-        {-1e15L, "-999,999,999", -999999999, 9, 0, true},
-        {999999999, "999,999,999", 999999999, 9, 0, false},
-        {0.000000001L, "", 0, 0, 0, false},
-        {0.00000001L, "0.00000001", 0.00000001L, 9, 8, false},
-        {-0.0L, "", 0, 0, 0, false},
-    });
+                               {0, "", 0, 0, 0, false},
+                               {1000, "1,000", 1000, 4, 0, false},
+                               {1234567.891L, "1,234,567.89", 1234567.891L, 9, 2, false},
+                               {-1234.5L, "-1,234.5", -1234.5L, 5, 1, true},
+                               {123456789.5L, "123,456,790", 123456789.5L, 9, 0, false},
+                               {1e15L, "999,999,999", 999999999, 9, 0, false},
+                               {-1e15L, "-999,999,999", -999999999, 9, 0, true},
+                               {999999999, "999,999,999", 999999999, 9, 0, false},
+                               {0.000000001L, "", 0, 0, 0, false},
+                               {0.00000001L, "0.00000001", 0.00000001L, 9, 8, false},
+                               {-0.0L, "", 0, 0, 0, false},
+                           });
     ExpectValues([](NumberEntry& e) { e.SetPutAComma(false); },
                  {{-1234.5L, "-1234.5", -1234.5L, 5, 1, true}});
 }
 
-TEST(NumberEntryValue, ThreeDigitsWithFreeDecimals) {
+TEST(NumberEntryValue, ThreeDigitsWithFreeDecimals)
+{
     ExpectValues(ThreeDigits, {
-        {12.5L, "12.5", 12.5L, 3, 1, false},
-        {0.015L, "0.02", 0.015L, 3, 2, false},
-        {12.001L, "12.", 12.001L, 2, 0, false},
-        {99.95L, "100.0", 99.95L, 3, 1, false},
-        {999.4L, "999", 999, 3, 0, false},
-        {0.004L, "", 0, 0, 0, false},
-        {-0.001L, "-", 0, 0, 0, true},
-    });
-    ExpectValues([](NumberEntry& e) {
-        ThreeDigits(e);
-        e.SetZeroDisplay(true);
-    }, {{-0.001L, "-0", 0, 0, 0, true}});
-    ExpectValues([](NumberEntry& e) {
-        ThreeDigits(e);
-        e.SetZeroDisplay(true);
-        e.SetLeadingChar('#');
-    }, {
-        {0, "#0", 0, 0, 0, false},
-        {-0.001L, "#-0", 0, 0, 0, true},
-        {-5, "#-5", -5, 1, 0, true},
-    });
+                                  {12.5L, "12.5", 12.5L, 3, 1, false},
+                                  {0.015L, "0.02", 0.015L, 3, 2, false},
+                                  {12.001L, "12.", 12.001L, 2, 0, false},
+                                  {99.95L, "100.0", 99.95L, 3, 1, false},
+                                  {999.4L, "999", 999, 3, 0, false},
+                                  {0.004L, "", 0, 0, 0, false},
+                                  {-0.001L, "-", 0, 0, 0, true},
+                              });
+    ExpectValues(
+        [](NumberEntry& e) {
+            ThreeDigits(e);
+            e.SetZeroDisplay(true);
+        },
+        {{-0.001L, "-0", 0, 0, 0, true}});
+    ExpectValues(
+        [](NumberEntry& e) {
+            ThreeDigits(e);
+            e.SetZeroDisplay(true);
+            e.SetLeadingChar('#');
+        },
+        {
+            {0, "#0", 0, 0, 0, false},
+            {-0.001L, "#-0", 0, 0, 0, true},
+            {-5, "#-5", -5, 1, 0, true},
+        });
     ExpectValues([](NumberEntry& e) { e.SetLeadingChar('#'); }, {
-        {0, "", 0, 0, 0, false},
-        {-0.0000000001L, "#-", 0, 0, 0, true},
-        {1234, "#1,234", 1234, 4, 0, false},
-    });
+                                                                    {0, "", 0, 0, 0, false},
+                                                                    {-0.0000000001L, "#-", 0, 0, 0, true},
+                                                                    {1234, "#1,234", 1234, 4, 0, false},
+                                                                });
 }
 
-TEST(NumberEntryValue, FiveDigitsWithTwoFixedDecimals) {
+TEST(NumberEntryValue, FiveDigitsWithTwoFixedDecimals)
+{
     ExpectValues(FiveTwo, {
-        {8, "8.00", 8, 3, 2, false},
-        {12.345L, "12.35", 12.345L, 4, 2, false},
-        {1000, "999.99", 999.99L, 5, 2, false},
-        {0.004L, "0.00", 0, 0, 2, false},
-        {-0.001L, "-0.00", 0, 0, 2, true},
-        {0, "", 0, 0, 0, false},
-    });
-    ExpectValues([](NumberEntry& e) {
-        FiveTwo(e);
-        e.SetZeroDisplay(true);
-    }, {{0, "0", 0, 0, 0, false}});
+                              {8, "8.00", 8, 3, 2, false},
+                              {12.345L, "12.35", 12.345L, 4, 2, false},
+                              {1000, "999.99", 999.99L, 5, 2, false},
+                              {0.004L, "0.00", 0, 0, 2, false},
+                              {-0.001L, "-0.00", 0, 0, 2, true},
+                              {0, "", 0, 0, 0, false},
+                          });
+    ExpectValues(
+        [](NumberEntry& e) {
+            FiveTwo(e);
+            e.SetZeroDisplay(true);
+        },
+        {{0, "0", 0, 0, 0, false}});
 }
 
-TEST(NumberEntryValue, TheProgramsLengthFields) {
+TEST(NumberEntryValue, TheProgramsLengthFields)
+{
     ExpectValues(FieldA, {
-        {0, "0", 0, 0, 0, false},
-        {8, "8", 8, 1, 0, false},
-        {1000, "999", 999, 3, 0, false},
-        {12.5L, "13", 12.5L, 2, 0, false},
-        {0.001L, "0", 0, 0, 0, false},
-        {-5, "5", 5, 1, 0, false},
-        {-5000, "999", 999, 3, 0, false},
-        {-0.001L, "0", 0, 0, 0, false},
-    });
+                             {0, "0", 0, 0, 0, false},
+                             {8, "8", 8, 1, 0, false},
+                             {1000, "999", 999, 3, 0, false},
+                             {12.5L, "13", 12.5L, 2, 0, false},
+                             {0.001L, "0", 0, 0, 0, false},
+                             {-5, "5", 5, 1, 0, false},
+                             {-5000, "999", 999, 3, 0, false},
+                             {-0.001L, "0", 0, 0, 0, false},
+                         });
 }
 
-TEST(NumberEntryValue, ANaNCountsAsZero) {
+TEST(NumberEntryValue, ANaNCountsAsZero)
+{
     ExpectValues(Defaults, {{std::numeric_limits<long double>::quiet_NaN(), "", 0, 0, 0, false}});
 }
 
-TEST(NumberEntryValue, ShowValueStoresTheNumberUnclamped) {
+TEST(NumberEntryValue, ShowValueStoresTheNumberUnclamped)
+{
     LoadedField f(FieldA, 8);
     f.Entry.ShowValue(5000);
     EXPECT_EQ(f.Entry.Value(), 5000);
@@ -578,7 +636,8 @@ TEST(NumberEntryValue, ShowValueStoresTheNumberUnclamped) {
 
 // Loading.
 
-TEST(NumberEntryLoading, ConstructionWritesNothingAndEndOfLoadingDraws) {
+TEST(NumberEntryLoading, ConstructionWritesNothingAndEndOfLoadingDraws)
+{
     FakeField f;
     EXPECT_EQ(f.Window.TextWrites, 0);
     EXPECT_EQ(f.Entry.MaxDigits(), 9);
@@ -602,7 +661,8 @@ TEST(NumberEntryLoading, ConstructionWritesNothingAndEndOfLoadingDraws) {
 
 // Setters.
 
-TEST(NumberEntrySetters, MaxDigitsRefusesOutOfRangeAndClampsTheValue) {
+TEST(NumberEntrySetters, MaxDigitsRefusesOutOfRangeAndClampsTheValue)
+{
     LoadedField f(FiveTwo, 12);
     for (const int n : {0, 16, 2, -3}) {
         f.Entry.SetMaxDigits(n);
@@ -620,7 +680,8 @@ TEST(NumberEntrySetters, MaxDigitsRefusesOutOfRangeAndClampsTheValue) {
     EXPECT_EQ(h.Window.TextWrites, writes);
 }
 
-TEST(NumberEntrySetters, FixDecimalIsClampedAndCutsTheValue) {
+TEST(NumberEntrySetters, FixDecimalIsClampedAndCutsTheValue)
+{
     LoadedField f(ThreeDigits, 0);
     f.Entry.SetFixDecimal(5);
     EXPECT_EQ(f.Entry.FixDecimal(), 2);
@@ -638,7 +699,8 @@ TEST(NumberEntrySetters, FixDecimalIsClampedAndCutsTheValue) {
     EXPECT_EQ(h.Window.Text, "-12.75");
 }
 
-TEST(NumberEntrySetters, LeadingCharRewritesTheTextOfALiveField) {
+TEST(NumberEntrySetters, LeadingCharRewritesTheTextOfALiveField)
+{
     LoadedField f(Defaults, 12);
     f.Entry.SetLeadingChar('#');
     EXPECT_EQ(f.Window.Text, "#12");
@@ -661,29 +723,36 @@ TEST(NumberEntrySetters, LeadingCharRewritesTheTextOfALiveField) {
     EXPECT_EQ(g.Entry.Value(), -5);
 }
 
-TEST(NumberEntrySetters, AKatakanaLeadingCharIsShownInItsHalfWidthForm) {
+TEST(NumberEntrySetters, AKatakanaLeadingCharIsShownInItsHalfWidthForm)
+{
     LoadedField f(Defaults, 12);
-    f.Entry.SetLeadingChar('\xB1');  // ｱ
+    f.Entry.SetLeadingChar('\xB1'); // ｱ
     EXPECT_EQ(f.Entry.LeadingChar(), '\xB1');
-    EXPECT_EQ(f.Window.Text, "\xEF\xBD\xB1" "12");
+    EXPECT_EQ(f.Window.Text, "\xEF\xBD\xB1"
+                             "12");
     EXPECT_EQ(f.Entry.Value(), 12);
-    EXPECT_EQ(f.Window.Start, 3);  // the caret counts the katakana as one character
-    f.Entry.SetLeadingChar('\xDF');  // ﾟ, the last of them
-    EXPECT_EQ(f.Window.Text, "\xEF\xBE\x9F" "12");
+    EXPECT_EQ(f.Window.Start, 3);   // the caret counts the katakana as one character
+    f.Entry.SetLeadingChar('\xDF'); // ﾟ, the last of them
+    EXPECT_EQ(f.Window.Text, "\xEF\xBE\x9F"
+                             "12");
     EXPECT_EQ(f.Entry.Value(), 12);
     f.Entry.SetLeadingChar(' ');
     EXPECT_EQ(f.Window.Text, "12");
 
     LoadedField g(Defaults, -5);
-    g.Entry.SetLeadingChar('\xA1');  // ｡, the first of them
-    EXPECT_EQ(g.Window.Text, "\xEF\xBD\xA1" "-5");
+    g.Entry.SetLeadingChar('\xA1'); // ｡, the first of them
+    EXPECT_EQ(g.Window.Text, "\xEF\xBD\xA1"
+                             "-5");
     EXPECT_EQ(g.Entry.Value(), -5);
-    g.Entry.HandleSetText("\xEF\xBD\xA1" "1,234");
+    g.Entry.HandleSetText("\xEF\xBD\xA1"
+                          "1,234");
     EXPECT_EQ(g.Entry.Value(), 1234);
-    EXPECT_EQ(g.Window.Text, "\xEF\xBD\xA1" "1,234");
+    EXPECT_EQ(g.Window.Text, "\xEF\xBD\xA1"
+                             "1,234");
 }
 
-TEST(NumberEntrySetters, PrmtNegativeFalseTakesTheMagnitude) {
+TEST(NumberEntrySetters, PrmtNegativeFalseTakesTheMagnitude)
+{
     LoadedField f(Defaults, -3);
     f.Entry.SetPrmtNegative(false);
     EXPECT_EQ(f.Entry.Value(), 3);
@@ -697,7 +766,8 @@ TEST(NumberEntrySetters, PrmtNegativeFalseTakesTheMagnitude) {
     EXPECT_EQ(g.Entry.Value(), 5);
 }
 
-TEST(NumberEntrySetters, ZeroDisplayAndPutACommaRedraw) {
+TEST(NumberEntrySetters, ZeroDisplayAndPutACommaRedraw)
+{
     LoadedField f(Defaults, 0);
     f.Entry.SetZeroDisplay(true);
     EXPECT_EQ(f.Window.Text, "0");
@@ -712,7 +782,8 @@ constexpr Color Red = Color::Rgb(255, 0, 0);
 constexpr Color Green = Color::Rgb(0, 128, 0);
 constexpr Color Blue = Color::Rgb(0, 0, 255);
 
-TEST(NumberEntryColors, NegativesAreDrawnInMinusColor) {
+TEST(NumberEntryColors, NegativesAreDrawnInMinusColor)
+{
     LoadedField f(Defaults, 0);
     f.Entry.SetMinusColor(Red);
     f.Entry.SetValue(-5);
@@ -725,7 +796,8 @@ TEST(NumberEntryColors, NegativesAreDrawnInMinusColor) {
     EXPECT_EQ(f.Entry.PlusColor(), Color::WindowText());
 }
 
-TEST(NumberEntryColors, AnOutsideColourBecomesThePlusColour) {
+TEST(NumberEntryColors, AnOutsideColourBecomesThePlusColour)
+{
     LoadedField f(Defaults, 0);
     f.Entry.SetMinusColor(Red);
     f.Entry.SetValue(-5);
@@ -740,7 +812,8 @@ TEST(NumberEntryColors, AnOutsideColourBecomesThePlusColour) {
     EXPECT_EQ(f.Entry.MinusColor(), Red);
 }
 
-TEST(NumberEntryColors, AOneColourFieldFollowsTheFont) {
+TEST(NumberEntryColors, AOneColourFieldFollowsTheFont)
+{
     LoadedField f(Defaults, -5);
     f.Window.SetFontFromOutside(Blue);
     EXPECT_EQ(f.Entry.PlusColor(), Blue);

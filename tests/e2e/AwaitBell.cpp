@@ -74,8 +74,7 @@ int main(int argc, char** argv)
     }
     Display* display = XOpenDisplay(nullptr);
     if (display == nullptr) {
-        std::fprintf(stderr, "pellox-e2e-await-bell: cannot open display %s\n",
-                     XDisplayName(nullptr));
+        std::fprintf(stderr, "pellox-e2e-await-bell: cannot open display %s\n", XDisplayName(nullptr));
         return 2;
     }
     const int status = pellox::AwaitBell(display, std::chrono::milliseconds(limit));

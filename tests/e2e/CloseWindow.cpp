@@ -49,8 +49,7 @@ int CloseWindow(Display* display, Window window)
         return 2;
     }
     if (!offered) {
-        std::fprintf(stderr, "pellox-e2e-close: window 0x%lx does not offer WM_DELETE_WINDOW\n",
-                     window);
+        std::fprintf(stderr, "pellox-e2e-close: window 0x%lx does not offer WM_DELETE_WINDOW\n", window);
         return 3;
     }
 

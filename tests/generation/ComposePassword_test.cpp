@@ -28,11 +28,12 @@ using testing::ElementsAreArray;
 
 ComposeResult Compose(const GenerationSettings& settings, RandomSource& random)
 {
-    return ComposePassword(settings, BuildLetterPool(settings.LetterCase), BuildSymbolPool(settings.SymbolMask),
-                           random);
+    return ComposePassword(settings, BuildLetterPool(settings.LetterCase),
+                           BuildSymbolPool(settings.SymbolMask), random);
 }
 
-std::vector<std::string> Calls(std::initializer_list<std::string> head, std::size_t repeats, const std::string& bound)
+std::vector<std::string> Calls(std::initializer_list<std::string> head, std::size_t repeats,
+                               const std::string& bound)
 {
     std::vector<std::string> calls(head);
     calls.insert(calls.end(), repeats, bound);
@@ -222,8 +223,8 @@ TEST(ComposePassword, EveryRequiredKindAppearsWheneverThereIsRoomForIt)
                 ASSERT_TRUE(password.has_value());
                 ASSERT_EQ(password->size(), static_cast<std::size_t>(length));
                 const auto count = [&](char c) { return std::count(password->begin(), password->end(), c); };
-                SCOPED_TRACE("length " + std::to_string(length) + ", required \"" + required + "\", password \"" +
-                             *password + "\"");
+                SCOPED_TRACE("length " + std::to_string(length) + ", required \"" + required +
+                             "\", password \"" + *password + "\"");
                 if (static_cast<std::size_t>(length) >= required.size()) {
                     for (const char kind : required) {
                         EXPECT_EQ(count(kind), 1);
@@ -258,10 +259,7 @@ struct BadInputCase {
     std::string allowed; // every character of the password is one of these
 };
 
-void PrintTo(const BadInputCase& c, std::ostream* os)
-{
-    *os << c.name;
-}
+void PrintTo(const BadInputCase& c, std::ostream* os) { *os << c.name; }
 
 class ComposeBadInput : public testing::TestWithParam<BadInputCase> {};
 
@@ -307,8 +305,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadInputCase{"HighestLength", Fixed(INT_MAX), "ab", "!", 999, "ab0123456789"},
         BadInputCase{"RangeBelowZero", Variable(-7, INT_MIN), "ab", "!", 0, ""},
         BadInputCase{"RangeAboveTheMost", Variable(INT_MAX, 1000), "ab", "!", 999, "ab0123456789"},
-        BadInputCase{"LengthModeOutsideTheEnumeration", WithLengthMode(static_cast<LengthKind>(9)), "ab", "", 6,
-                     "ab0123456789"},
+        BadInputCase{"LengthModeOutsideTheEnumeration", WithLengthMode(static_cast<LengthKind>(9)), "ab", "",
+                     6, "ab0123456789"},
         BadInputCase{"EmptyLetterPoolContributesNothing", WithEverythingRequired(Fixed(40)), "", "#", 40,
                      "0123456789#"},
         BadInputCase{"SymbolPoolOutsidePrintableAscii", OnlySymbols(64), "ab", "\x01\xff", 64, "\x01\xff"}),
@@ -335,14 +333,11 @@ TEST(ComposePassword, WideRangeDrawsTheLengthWithBoundOneThousand)
 struct StatisticsCase {
     const char* name;
     GenerationSettings settings;
-    std::string alphabet;   // the characters that can appear, each equally likely
+    std::string alphabet; // the characters that can appear, each equally likely
     std::size_t passwords;
 };
 
-void PrintTo(const StatisticsCase& c, std::ostream* os)
-{
-    *os << c.name;
-}
+void PrintTo(const StatisticsCase& c, std::ostream* os) { *os << c.name; }
 
 class ComposeStatistics : public testing::TestWithParam<StatisticsCase> {};
 
@@ -377,7 +372,8 @@ GenerationSettings Needing(std::int32_t length, bool letter, bool digit, bool sy
 INSTANTIATE_TEST_SUITE_P(
     Pools, ComposeStatistics,
     testing::Values(StatisticsCase{"DefaultRecordFreePositions", Fixed(16), Alphanumeric, 8000},
-                    StatisticsCase{"AllKindsFreePositions", [] {
+                    StatisticsCase{"AllKindsFreePositions",
+                                   [] {
                                        GenerationSettings s = Fixed(16);
                                        s.UseSymbols = true;
                                        return s;
@@ -385,9 +381,10 @@ INSTANTIATE_TEST_SUITE_P(
                                    Everything, 12000},
                     StatisticsCase{"RequiredLetterOfBothCases", Needing(1, true, false, false),
                                    BuildLetterPool(CaseKind::Both), 52 * 2000},
-                    StatisticsCase{"RequiredDigit", Needing(1, true, true, false), std::string(DigitPool), 20000},
-                    StatisticsCase{"RequiredSymbol", Needing(1, true, true, true), BuildSymbolPool(SymbolSet()),
-                                   33 * 2000}),
+                    StatisticsCase{"RequiredDigit", Needing(1, true, true, false), std::string(DigitPool),
+                                   20000},
+                    StatisticsCase{"RequiredSymbol", Needing(1, true, true, true),
+                                   BuildSymbolPool(SymbolSet()), 33 * 2000}),
     [](const testing::TestParamInfo<StatisticsCase>& info) { return info.param.name; });
 
 TEST(ComposeStatistics, VariableLengthsAreUniformOverTheRange)

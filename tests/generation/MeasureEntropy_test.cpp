@@ -47,10 +47,10 @@ std::pair<std::int32_t, std::int32_t> Lengths(const GenerationSettings& settings
 
 std::string Describe(const GenerationSettings& settings)
 {
-    const std::string lengths = settings.LengthMode == LengthKind::Fixed
-                                    ? "length " + std::to_string(settings.FixedLength)
-                                    : "range " + std::to_string(settings.RangeStart) + ".." +
-                                          std::to_string(settings.RangeEnd);
+    const std::string lengths =
+        settings.LengthMode == LengthKind::Fixed
+            ? "length " + std::to_string(settings.FixedLength)
+            : "range " + std::to_string(settings.RangeStart) + ".." + std::to_string(settings.RangeEnd);
     return lengths + ", on " + (settings.UseLetters ? "L" : "") + (settings.UseDigits ? "D" : "") +
            (settings.UseSymbols ? "S" : "") + ", needs " + (settings.NeedLetter ? "L" : "") +
            (settings.NeedDigit ? "D" : "") + (settings.NeedSymbol ? "S" : "");
@@ -76,8 +76,8 @@ EntropyBits FiguresOf(const Classes& classes)
     return {static_cast<double>(entropy), static_cast<double>(-std::log2(likeliest))};
 }
 
-void ExpectFigures(const GenerationSettings& settings, std::string_view letterPool, std::string_view symbolPool,
-                   const EntropyBits& expected)
+void ExpectFigures(const GenerationSettings& settings, std::string_view letterPool,
+                   std::string_view symbolPool, const EntropyBits& expected)
 {
     const std::optional<EntropyBits> measured = MeasureEntropy(settings, letterPool, symbolPool);
     ASSERT_TRUE(measured.has_value());
@@ -87,8 +87,8 @@ void ExpectFigures(const GenerationSettings& settings, std::string_view letterPo
 
 // One composition for each answer sequence that random walks: take(password, its probability).
 template <class Take>
-void EveryComposition(const GenerationSettings& settings, std::string_view letterPool, std::string_view symbolPool,
-                      ExploringRandomSource& random, Take take)
+void EveryComposition(const GenerationSettings& settings, std::string_view letterPool,
+                      std::string_view symbolPool, ExploringRandomSource& random, Take take)
 {
     do {
         const ComposeResult password = ComposePassword(settings, letterPool, symbolPool, random);
@@ -99,14 +99,14 @@ void EveryComposition(const GenerationSettings& settings, std::string_view lette
 
 // Every answer sequence of every draw of the composition, the fill included: the exact
 // probability of each password.
-Classes EveryPassword(const GenerationSettings& settings, std::string_view letterPool, std::string_view symbolPool)
+Classes EveryPassword(const GenerationSettings& settings, std::string_view letterPool,
+                      std::string_view symbolPool)
 {
     ExploringRandomSource random(std::numeric_limits<std::uint32_t>::max(), [](std::uint32_t) { return 0u; });
     std::map<std::string, long double> distribution;
-    EveryComposition(settings, letterPool, symbolPool, random,
-                     [&](const std::string& password, long double probability) {
-                         distribution[password] += probability;
-                     });
+    EveryComposition(
+        settings, letterPool, symbolPool, random,
+        [&](const std::string& password, long double probability) { distribution[password] += probability; });
     Classes classes;
     for (const auto& entry : distribution) {
         classes.emplace_back(1, entry.second);
@@ -128,7 +128,8 @@ TEST(MeasureEntropy, MatchesEveryAnswerSequenceOfTheComposition)
         {false,
          "ab",
          "#$%",
-         {Fixed(0), Fixed(1), Fixed(2), Fixed(3), Fixed(4), Fixed(5), Fixed(6), Variable(0, 3), Variable(4, 1)}},
+         {Fixed(0), Fixed(1), Fixed(2), Fixed(3), Fixed(4), Fixed(5), Fixed(6), Variable(0, 3),
+          Variable(4, 1)}},
         {true, "a", "#", {Fixed(0), Fixed(1), Fixed(2), Fixed(3), Variable(3, 0)}},
     };
     for (const Pools& pools : table) {
@@ -165,7 +166,7 @@ std::map<std::string, long double> EveryTemplate(const GenerationSettings& setti
                      [&](const std::string& password, long double probability) {
                          std::string slots;
                          for (const char c : password) {
-                             slots += c == combined.front()     ? FreeSlot
+                             slots += c == combined.front()      ? FreeSlot
                                       : c == EightLetters.back() ? LetterSlot
                                       : c == DigitPool.back()    ? DigitSlot
                                       : c == NineSymbols.back()  ? SymbolSlot
@@ -191,7 +192,8 @@ Classes KindPatterns(const GenerationSettings& settings, const std::map<std::str
     if (settings.UseSymbols) {
         kinds.emplace_back(SymbolSlot, NineSymbols.size());
     }
-    const auto combined = static_cast<long double>(BuildCombinedPool(settings, EightLetters, NineSymbols).size());
+    const auto combined =
+        static_cast<long double>(BuildCombinedPool(settings, EightLetters, NineSymbols).size());
     std::map<std::size_t, std::vector<std::pair<std::string, long double>>> byLength;
     for (const auto& entry : templates) {
         byLength[entry.first.size()].push_back(entry);
@@ -304,7 +306,8 @@ TEST(MeasureEntropy, AgreesWithTheMeanSurpriseOfPasswordsFromTheSystemSource)
         const auto top = [&](std::size_t length) {
             double bits = lengths + static_cast<double>(length - required.size()) * combined;
             for (std::size_t k = 0; k < required.size(); ++k) {
-                bits += std::log2(static_cast<double>(length - k)) + std::log2(static_cast<double>(required[k].size()));
+                bits += std::log2(static_cast<double>(length - k)) +
+                        std::log2(static_cast<double>(required[k].size()));
             }
             return bits;
         };
@@ -323,9 +326,10 @@ TEST(MeasureEntropy, AgreesWithTheMeanSurpriseOfPasswordsFromTheSystemSource)
             ASSERT_TRUE(composer.ComposeInto(password, random));
             double counts = 0;
             for (const std::string_view kind : required) {
-                counts += std::log2(static_cast<double>(std::count_if(password.begin(), password.end(), [&](char c) {
-                    return kind.find(c) != std::string_view::npos;
-                })));
+                counts += std::log2(
+                    static_cast<double>(std::count_if(password.begin(), password.end(), [&](char c) {
+                        return kind.find(c) != std::string_view::npos;
+                    })));
             }
             sum += top(password.size()) - counts;
         }

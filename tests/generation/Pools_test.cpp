@@ -57,7 +57,8 @@ TEST(SymbolTable, SpokenNameIsADistinctNameFollowedByTheSymbol)
     std::set<std::string_view> names;
     for (int i = 1; i <= SymbolTableType::Count; ++i) {
         const SymbolEntry& entry = SymbolTable[i];
-        EXPECT_TRUE(names.insert(entry.SpokenName).second) << "entry " << i << " repeats " << entry.SpokenName;
+        EXPECT_TRUE(names.insert(entry.SpokenName).second)
+            << "entry " << i << " repeats " << entry.SpokenName;
         if (entry.Code == ' ') {
             // The blank has no shape to say after its name.
             EXPECT_EQ(entry.SpokenName, "スペース");
@@ -81,10 +82,7 @@ struct PoolCase {
     std::string combinedPool;
 };
 
-void PrintTo(const PoolCase& c, std::ostream* os)
-{
-    *os << c.name;
-}
+void PrintTo(const PoolCase& c, std::ostream* os) { *os << c.name; }
 
 class PoolsFromRecord : public testing::TestWithParam<PoolCase> {};
 
@@ -104,40 +102,46 @@ const std::string BothCases = std::string(Capitals) + std::string(Smalls);
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, PoolsFromRecord,
-    testing::Values(
-        PoolCase{"DefaultRecord", [](GenerationSettings&) {}, BothCases, AllSymbols, BothCases + "0123456789"},
-        PoolCase{"AmpersandAndBlank", [](GenerationSettings& s) { s.SymbolMask = Only({6, 33}); }, BothCases,
-                 "& ", BothCases + "0123456789"},
-        PoolCase{"TableOrderNotSwitchOrder", [](GenerationSettings& s) { s.SymbolMask = Only({26, 27, 1}); },
-                 BothCases, "!/*", BothCases + "0123456789"},
-        PoolCase{"SymbolsOnButNoneAllowed",
-                 [](GenerationSettings& s) {
-                     s.UseSymbols = true;
-                     s.SymbolMask = SymbolSet::None();
-                 },
-                 BothCases, "", BothCases + "0123456789"},
-        PoolCase{"NoKindContributes",
-                 [](GenerationSettings& s) {
-                     s.UseLetters = s.UseDigits = false;
-                     s.UseSymbols = true;
-                     s.SymbolMask = SymbolSet::None();
-                 },
-                 BothCases, "", ""},
-        PoolCase{"LettersOffKeepTheirPool",
-                 [](GenerationSettings& s) {
-                     s.UseLetters = false;
-                     s.LetterCase = CaseKind::Upper;
-                 },
-                 Capitals, AllSymbols, "0123456789"},
-        PoolCase{"SmallLettersAndSymbols",
-                 [](GenerationSettings& s) {
-                     s.UseSymbols = true;
-                     s.UseDigits = false;
-                     s.LetterCase = CaseKind::Lower;
-                 },
-                 Smalls, AllSymbols, std::string(Smalls) + std::string(AllSymbols)},
-        PoolCase{"EverythingOn", [](GenerationSettings& s) { s.UseSymbols = true; }, BothCases, AllSymbols,
-                 BothCases + "0123456789" + std::string(AllSymbols)}),
+    testing::Values(PoolCase{"DefaultRecord", [](GenerationSettings&) {}, BothCases, AllSymbols,
+                             BothCases + "0123456789"},
+                    PoolCase{"AmpersandAndBlank",
+                             [](GenerationSettings& s) {
+                                 s.SymbolMask = Only({6, 33});
+                             },
+                             BothCases, "& ", BothCases + "0123456789"},
+                    PoolCase{"TableOrderNotSwitchOrder",
+                             [](GenerationSettings& s) {
+                                 s.SymbolMask = Only({26, 27, 1});
+                             },
+                             BothCases, "!/*", BothCases + "0123456789"},
+                    PoolCase{"SymbolsOnButNoneAllowed",
+                             [](GenerationSettings& s) {
+                                 s.UseSymbols = true;
+                                 s.SymbolMask = SymbolSet::None();
+                             },
+                             BothCases, "", BothCases + "0123456789"},
+                    PoolCase{"NoKindContributes",
+                             [](GenerationSettings& s) {
+                                 s.UseLetters = s.UseDigits = false;
+                                 s.UseSymbols = true;
+                                 s.SymbolMask = SymbolSet::None();
+                             },
+                             BothCases, "", ""},
+                    PoolCase{"LettersOffKeepTheirPool",
+                             [](GenerationSettings& s) {
+                                 s.UseLetters = false;
+                                 s.LetterCase = CaseKind::Upper;
+                             },
+                             Capitals, AllSymbols, "0123456789"},
+                    PoolCase{"SmallLettersAndSymbols",
+                             [](GenerationSettings& s) {
+                                 s.UseSymbols = true;
+                                 s.UseDigits = false;
+                                 s.LetterCase = CaseKind::Lower;
+                             },
+                             Smalls, AllSymbols, std::string(Smalls) + std::string(AllSymbols)},
+                    PoolCase{"EverythingOn", [](GenerationSettings& s) { s.UseSymbols = true; }, BothCases,
+                             AllSymbols, BothCases + "0123456789" + std::string(AllSymbols)}),
     [](const testing::TestParamInfo<PoolCase>& info) { return info.param.name; });
 
 TEST(BuildLetterPool, ACaseOutsideTheEnumerationGivesBothCases)

@@ -27,10 +27,7 @@ struct ReservationCase {
     std::vector<std::string> bounds;
 };
 
-void PrintTo(const ReservationCase& c, std::ostream* os)
-{
-    *os << c.name;
-}
+void PrintTo(const ReservationCase& c, std::ostream* os) { *os << c.name; }
 
 class Reservation : public testing::TestWithParam<ReservationCase> {};
 
@@ -53,8 +50,13 @@ INSTANTIATE_TEST_SUITE_P(
         ReservationCase{"RetriesAfterAHit", " A ", 'N', {1, 1, 0}, "NA ", {"3", "3", "3"}},
         // All three draws hit the letter: one more draw among the two free positions, and answer 1
         // is the second free one counting from the first position.
-        ReservationCase{"AfterLengthHitsTakesAFreePosition", " A ", 'N', {1, 1, 1, 1}, " AN", {"3", "3", "3", "2"}},
-        ReservationCase{"FreePositionsCountFromTheFirst", "A M ", 'N', {0, 2, 0, 2, 0}, "ANM ",
+        ReservationCase{
+            "AfterLengthHitsTakesAFreePosition", " A ", 'N', {1, 1, 1, 1}, " AN", {"3", "3", "3", "2"}},
+        ReservationCase{"FreePositionsCountFromTheFirst",
+                        "A M ",
+                        'N',
+                        {0, 2, 0, 2, 0},
+                        "ANM ",
                         {"4", "4", "4", "4", "2"}},
         ReservationCase{"TwoPositionsBothHit", "A ", 'N', {0, 0, 0}, "AN", {"2", "2", "1"}},
         // No free position left: the last position drawn changes hands.
@@ -68,10 +70,7 @@ struct ArrangementCase {
     std::size_t arrangements; // length! / (length - markers)!
 };
 
-void PrintTo(const ArrangementCase& c, std::ostream* os)
-{
-    *os << c.markers << " in " << c.length;
-}
+void PrintTo(const ArrangementCase& c, std::ostream* os) { *os << c.markers << " in " << c.length; }
 
 class ReservationStatistics : public testing::TestWithParam<ArrangementCase> {};
 

@@ -51,8 +51,7 @@ class ExploringRandomSource final : public RandomSource {
 public:
     ExploringRandomSource(std::uint32_t maxBound, std::function<std::uint32_t(std::uint32_t)> fixedAnswer)
         : maxBound_(maxBound), fixedAnswer_(std::move(fixedAnswer))
-    {
-    }
+    {}
 
     void Reseed() override {}
 

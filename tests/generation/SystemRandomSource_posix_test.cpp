@@ -35,7 +35,8 @@ TEST(SystemRandomSource, AForkedChildDoesNotRepeatItsParentsBytes)
         close(pipeEnds[0]);
         random.Reseed();
         const std::vector<std::uint8_t> bytes = DrawBytes(random, 64);
-        const bool written = write(pipeEnds[1], bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size());
+        const bool written =
+            write(pipeEnds[1], bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size());
         _exit(written ? 0 : 1);
     }
     close(pipeEnds[1]);

@@ -123,10 +123,12 @@ TEST(FillRunFromBytes, AgreesWithOneDrawAfterAnotherHoweverTheBytesAreCut)
         for (std::uint32_t i = 0; i < bound; ++i) {
             pool += static_cast<char>(255 - i);
         }
-        for (const std::size_t length : {std::size_t{0}, std::size_t{1}, std::size_t{2}, std::size_t{16}, std::size_t{200}}) {
+        for (const std::size_t length :
+             {std::size_t{0}, std::size_t{1}, std::size_t{2}, std::size_t{16}, std::size_t{200}}) {
             for (int stream = 0; stream < 20; ++stream) {
                 std::vector<std::uint8_t> bytes(1000);
-                std::generate(bytes.begin(), bytes.end(), [&] { return static_cast<std::uint8_t>(streamMaker()); });
+                std::generate(bytes.begin(), bytes.end(),
+                              [&] { return static_cast<std::uint8_t>(streamMaker()); });
 
                 std::string expected;
                 std::size_t expectedUsed = 0;
@@ -140,16 +142,21 @@ TEST(FillRunFromBytes, AgreesWithOneDrawAfterAnotherHoweverTheBytesAreCut)
                 std::span<char> out(run);
                 std::size_t used = 0;
                 while (!out.empty()) {
-                    const std::size_t piece = std::min<std::size_t>(streamMaker() % 40, remaining.size() - used);
-                    const RunFill fill = FillRunFromBytes(out, pool, std::span(remaining).subspan(used, piece));
+                    const std::size_t piece =
+                        std::min<std::size_t>(streamMaker() % 40, remaining.size() - used);
+                    const RunFill fill =
+                        FillRunFromBytes(out, pool, std::span(remaining).subspan(used, piece));
                     ASSERT_LE(fill.BytesUsed, piece);
                     ASSERT_TRUE(fill.Filled == out.size() || fill.BytesUsed == piece) << "stopped early";
                     used += fill.BytesUsed;
                     out = out.subspan(fill.Filled);
                 }
-                ASSERT_EQ(run, expected) << "bound " << bound << ", length " << length << ", stream " << stream;
-                ASSERT_EQ(used, expectedUsed) << "bound " << bound << ", length " << length << ", stream " << stream;
-                ASSERT_TRUE(std::all_of(remaining.begin(), remaining.begin() + static_cast<std::ptrdiff_t>(used),
+                ASSERT_EQ(run, expected)
+                    << "bound " << bound << ", length " << length << ", stream " << stream;
+                ASSERT_EQ(used, expectedUsed)
+                    << "bound " << bound << ", length " << length << ", stream " << stream;
+                ASSERT_TRUE(std::all_of(remaining.begin(),
+                                        remaining.begin() + static_cast<std::ptrdiff_t>(used),
                                         [](std::uint8_t byte) { return byte == 0; }))
                     << "a used byte was not wiped";
                 ASSERT_TRUE(std::equal(remaining.begin() + static_cast<std::ptrdiff_t>(used), remaining.end(),

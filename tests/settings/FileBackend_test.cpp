@@ -32,11 +32,11 @@ const std::string ForeignContent = "; shared by several programs\n"
 std::string TextOfChoices(const StoredChoices& c)
 {
     std::ostringstream out;
-    out << "NumOption=" << c.NumOption << "\nFixNumber=" << c.FixNumber
-        << "\nStNumber=" << c.StNumber << "\nEdNumber=" << c.EdNumber << "\nAlpha=" << c.Alpha
-        << "\nNumeric=" << c.Numeric << "\nMark=" << c.Mark << "\nAlphaNeed=" << c.AlphaNeed
-        << "\nNumericNeed=" << c.NumericNeed << "\nMarkNeed=" << c.MarkNeed
-        << "\nAlphaCase=" << c.AlphaCase << "\nMarkString=" << c.MarkString << "\n";
+    out << "NumOption=" << c.NumOption << "\nFixNumber=" << c.FixNumber << "\nStNumber=" << c.StNumber
+        << "\nEdNumber=" << c.EdNumber << "\nAlpha=" << c.Alpha << "\nNumeric=" << c.Numeric
+        << "\nMark=" << c.Mark << "\nAlphaNeed=" << c.AlphaNeed << "\nNumericNeed=" << c.NumericNeed
+        << "\nMarkNeed=" << c.MarkNeed << "\nAlphaCase=" << c.AlphaCase << "\nMarkString=" << c.MarkString
+        << "\n";
     return out.str();
 }
 
@@ -73,7 +73,8 @@ TEST_F(FileBackendTest, MalformedFileLoadsTheTextsItHasAndDefaultsForTheRest)
 {
     using namespace std::string_literals;
     WriteFile("\xEF\xBB\xBF\0\xFF junk\r\n[Pellox]\r\nFixNumber= 12\r\nStNumber=abc\r\n"
-              "Alpha\r\nAlpha=0\r\nAlpha=1\r\n"s + std::string(100000, 'z') + "\r\nMarkString=1010");
+              "Alpha\r\nAlpha=0\r\nAlpha=1\r\n"s +
+              std::string(100000, 'z') + "\r\nMarkString=1010");
     StoredChoices expected;
     expected.FixNumber = 12;
     expected.Alpha = false;
@@ -266,8 +267,8 @@ TEST_F(FileBackendTest, SaverKilledAtAnyMomentLeavesAWholeFile)
         const std::string after = ReadFile();
         ASSERT_TRUE(after.starts_with(ForeignContent)) << "round " << round << ":\n" << after;
         const StoredChoices loaded = Load();
-        ASSERT_TRUE(loaded == SampleChoicesA() || loaded == SampleChoicesB())
-            << "round " << round << ":\n" << after;
+        ASSERT_TRUE(loaded == SampleChoicesA() || loaded == SampleChoicesB()) << "round " << round << ":\n"
+                                                                              << after;
         killedAfterB += loaded == SampleChoicesB() ? 1 : 0;
     }
     // Both records were seen, so the kills did land inside the saving loop.
@@ -276,8 +277,7 @@ TEST_F(FileBackendTest, SaverKilledAtAnyMomentLeavesAWholeFile)
     // What a killed saver can leave beside the file: the lock file, which always stays, and
     // its side file, which the next save replaces.
     for (const std::string& name : FilesInConfigDir()) {
-        EXPECT_TRUE(name == "Harvane.ini" || name == "Harvane.ini.lock" ||
-                    name == "Harvane.ini.saving")
+        EXPECT_TRUE(name == "Harvane.ini" || name == "Harvane.ini.lock" || name == "Harvane.ini.saving")
             << name;
     }
 }

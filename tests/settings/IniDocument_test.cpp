@@ -16,10 +16,7 @@ struct FileCase {
     std::optional<std::string> FixNumber;
 };
 
-void PrintTo(const FileCase& c, std::ostream* os)
-{
-    *os << c.What;
-}
+void PrintTo(const FileCase& c, std::ostream* os) { *os << c.What; }
 
 class IniReadTest : public testing::TestWithParam<FileCase> {};
 
@@ -28,42 +25,41 @@ TEST_P(IniReadTest, FindsTheValueOrNothing)
     EXPECT_EQ(IniDocument(GetParam().Content).Value("Pellox", "FixNumber"), GetParam().FixNumber);
 }
 
-INSTANTIATE_TEST_SUITE_P(Files, IniReadTest, testing::Values(
-    FileCase{"empty file", "", std::nullopt},
-    FileCase{"plain", "[Pellox]\nFixNumber=12\n", "12"},
-    FileCase{"CR before the line ends", "[Pellox]\r\nFixNumber=12\r\n", "12"},
-    FileCase{"byte-order mark", "\xEF\xBB\xBF[Pellox]\nFixNumber=12\n", "12"},
-    FileCase{"no final line feed", "[Pellox]\nFixNumber=9", "9"},
-    FileCase{"text exactly as written", "[Pellox]\nFixNumber= 12 \n", " 12 "},
-    FileCase{"empty text", "[Pellox]\nFixNumber=\n", ""},
-    FileCase{"text holding =", "[Pellox]\nFixNumber=a=b\n", "a=b"},
-    FileCase{"value before any section", "FixNumber=12\n", std::nullopt},
-    FileCase{"value of another section", "[Other]\nFixNumber=12\n", std::nullopt},
-    FileCase{"section name in another case", "[pELLOX]\nFixNumber=12\n", "12"},
-    FileCase{"value name in another case", "[Pellox]\nfixnumber=12\n", "12"},
-    FileCase{"blanks around the value name", "[Pellox]\n \tFixNumber \t=12\n", "12"},
-    FileCase{"blanks around the section name", "[ Pellox\t]\nFixNumber=12\n", "12"},
-    FileCase{"blanks after = stay in the text", "[Pellox]\nFixNumber = 12\n", " 12"},
-    FileCase{"a name inside a longer one", "[Pellox]\nFixNumber2=12\n[Pellox2]\nFixNumber=1\n",
-             std::nullopt},
-    FileCase{"duplicate in other spellings: the first wins",
-             "[Pellox]\nFIXNUMBER=1\nFixNumber=2\n", "1"},
-    FileCase{"blanks around the header", "  [Pellox]\t\nFixNumber=7\n", "7"},
-    FileCase{"unclosed header", "[Pellox\nFixNumber=1\n", std::nullopt},
-    FileCase{"lines without =", "[Pellox]\ngarbage\n\n=\nFixNumber=3\n", "3"},
-    FileCase{"comments", "[Pellox]\n;FixNumber=4\n  #FixNumber=5\nFixNumber=6\n", "6"},
-    FileCase{"duplicate: the first wins", "[Pellox]\nFixNumber=1\nFixNumber=2\n", "1"},
-    FileCase{"duplicate across blocks: the first wins",
-             "[Pellox]\nFixNumber=1\n[Other]\nFixNumber=0\n[Pellox]\nFixNumber=2\n", "1"},
-    FileCase{"second block of the section counts",
-             "[Pellox]\n[Other]\nFixNumber=0\n[Pellox]\nFixNumber=2\n", "2"},
-    FileCase{"binary junk", "\0\xFF\xFE[Pellox\n\x01=\x02\n[Pellox]\n\xFF\nFixNumber=8\0x\n"s,
-             "8\0x"s},
-    FileCase{"very long lines",
-             "[Pellox]\n" + std::string(1 << 20, 'x') + "\nLong=" + std::string(1 << 20, 'y') +
-                 "\nFixNumber=10\n",
-             "10"},
-    FileCase{"CR alone ends no line", "[Pellox]\rFixNumber=1\n", std::nullopt}));
+INSTANTIATE_TEST_SUITE_P(
+    Files, IniReadTest,
+    testing::Values(
+        FileCase{"empty file", "", std::nullopt}, FileCase{"plain", "[Pellox]\nFixNumber=12\n", "12"},
+        FileCase{"CR before the line ends", "[Pellox]\r\nFixNumber=12\r\n", "12"},
+        FileCase{"byte-order mark", "\xEF\xBB\xBF[Pellox]\nFixNumber=12\n", "12"},
+        FileCase{"no final line feed", "[Pellox]\nFixNumber=9", "9"},
+        FileCase{"text exactly as written", "[Pellox]\nFixNumber= 12 \n", " 12 "},
+        FileCase{"empty text", "[Pellox]\nFixNumber=\n", ""},
+        FileCase{"text holding =", "[Pellox]\nFixNumber=a=b\n", "a=b"},
+        FileCase{"value before any section", "FixNumber=12\n", std::nullopt},
+        FileCase{"value of another section", "[Other]\nFixNumber=12\n", std::nullopt},
+        FileCase{"section name in another case", "[pELLOX]\nFixNumber=12\n", "12"},
+        FileCase{"value name in another case", "[Pellox]\nfixnumber=12\n", "12"},
+        FileCase{"blanks around the value name", "[Pellox]\n \tFixNumber \t=12\n", "12"},
+        FileCase{"blanks around the section name", "[ Pellox\t]\nFixNumber=12\n", "12"},
+        FileCase{"blanks after = stay in the text", "[Pellox]\nFixNumber = 12\n", " 12"},
+        FileCase{"a name inside a longer one", "[Pellox]\nFixNumber2=12\n[Pellox2]\nFixNumber=1\n",
+                 std::nullopt},
+        FileCase{"duplicate in other spellings: the first wins", "[Pellox]\nFIXNUMBER=1\nFixNumber=2\n", "1"},
+        FileCase{"blanks around the header", "  [Pellox]\t\nFixNumber=7\n", "7"},
+        FileCase{"unclosed header", "[Pellox\nFixNumber=1\n", std::nullopt},
+        FileCase{"lines without =", "[Pellox]\ngarbage\n\n=\nFixNumber=3\n", "3"},
+        FileCase{"comments", "[Pellox]\n;FixNumber=4\n  #FixNumber=5\nFixNumber=6\n", "6"},
+        FileCase{"duplicate: the first wins", "[Pellox]\nFixNumber=1\nFixNumber=2\n", "1"},
+        FileCase{"duplicate across blocks: the first wins",
+                 "[Pellox]\nFixNumber=1\n[Other]\nFixNumber=0\n[Pellox]\nFixNumber=2\n", "1"},
+        FileCase{"second block of the section counts",
+                 "[Pellox]\n[Other]\nFixNumber=0\n[Pellox]\nFixNumber=2\n", "2"},
+        FileCase{"binary junk", "\0\xFF\xFE[Pellox\n\x01=\x02\n[Pellox]\n\xFF\nFixNumber=8\0x\n"s, "8\0x"s},
+        FileCase{"very long lines",
+                 "[Pellox]\n" + std::string(1 << 20, 'x') + "\nLong=" + std::string(1 << 20, 'y') +
+                     "\nFixNumber=10\n",
+                 "10"},
+        FileCase{"CR alone ends no line", "[Pellox]\rFixNumber=1\n", std::nullopt}));
 
 TEST(IniDocumentTest, SetValueKeepsEveryOtherLineByteForByte)
 {

@@ -26,8 +26,8 @@ protected:
     void SetUp() override
     {
         const auto* info = testing::UnitTest::GetInstance()->current_test_info();
-        keyName = std::string("Software\\PelloxTest\\") + info->test_suite_name() + "." +
-                  info->name() + "." + std::to_string(GetCurrentProcessId());
+        keyName = std::string("Software\\PelloxTest\\") + info->test_suite_name() + "." + info->name() + "." +
+                  std::to_string(GetCurrentProcessId());
         for (char& c : keyName) {
             if (c == '/') {
                 c = '_';
@@ -62,8 +62,7 @@ protected:
         ASSERT_EQ(RegCreateKeyExA(HKEY_CURRENT_USER, (keyName + "\\" + section).c_str(), 0, nullptr,
                                   REG_OPTION_NON_VOLATILE, KEY_ALL_ACCESS, nullptr, &key, nullptr),
                   ERROR_SUCCESS);
-        EXPECT_EQ(RegSetValueExA(key, name.c_str(), 0, type,
-                                 reinterpret_cast<const BYTE*>(data.data()),
+        EXPECT_EQ(RegSetValueExA(key, name.c_str(), 0, type, reinterpret_cast<const BYTE*>(data.data()),
                                  static_cast<DWORD>(data.size())),
                   ERROR_SUCCESS);
         RegCloseKey(key);
@@ -81,8 +80,7 @@ protected:
         std::optional<RawValue> raw;
         if (RegQueryValueExA(key, name.c_str(), nullptr, &type, nullptr, &size) == ERROR_SUCCESS) {
             std::string data(size, '\0');
-            RegQueryValueExA(key, name.c_str(), nullptr, &type,
-                             reinterpret_cast<BYTE*>(data.data()), &size);
+            RegQueryValueExA(key, name.c_str(), nullptr, &type, reinterpret_cast<BYTE*>(data.data()), &size);
             raw = RawValue{type, data};
         }
         RegCloseKey(key);
@@ -106,9 +104,13 @@ TEST_F(RegistryBackendTest, AllTwelveRoundTripAsZeroTerminatedText)
     SaveChoices(*backend, SampleChoicesA(), keyPath);
     EXPECT_EQ(LoadChoices(*backend, nullptr, keyPath), SampleChoicesA());
 
-    for (const auto& [name, text] : std::vector<std::pair<std::string, std::string>>{
-             {"NumOption", "1"}, {"StNumber", "-5"}, {"EdNumber", "999"}, {"Alpha", "0"},
-             {"AlphaCase", "1"}, {"MarkString", SampleChoicesA().MarkString}}) {
+    for (const auto& [name, text] :
+         std::vector<std::pair<std::string, std::string>>{{"NumOption", "1"},
+                                                          {"StNumber", "-5"},
+                                                          {"EdNumber", "999"},
+                                                          {"Alpha", "0"},
+                                                          {"AlphaCase", "1"},
+                                                          {"MarkString", SampleChoicesA().MarkString}}) {
         const auto raw = GetRaw(name);
         ASSERT_TRUE(raw) << name;
         EXPECT_EQ(raw->Type, static_cast<DWORD>(REG_SZ)) << name;
@@ -123,13 +125,9 @@ struct RawRead {
     std::optional<std::string> Text; // nothing: the data type error
 };
 
-void PrintTo(const RawRead& c, std::ostream* os)
-{
-    *os << c.What;
-}
+void PrintTo(const RawRead& c, std::ostream* os) { *os << c.What; }
 
-class RegistryReadTest : public RegistryBackendTest,
-                         public testing::WithParamInterface<RawRead> {};
+class RegistryReadTest : public RegistryBackendTest, public testing::WithParamInterface<RawRead> {};
 
 TEST_P(RegistryReadTest, ReadsTextTypesAndRefusesOthersWithData)
 {
@@ -149,17 +147,18 @@ TEST_P(RegistryReadTest, ReadsTextTypesAndRefusesOthersWithData)
 
 using namespace std::string_literals;
 
-INSTANTIATE_TEST_SUITE_P(Types, RegistryReadTest, testing::Values(
-    RawRead{"text", REG_SZ, "12\0"s, "12"},
-    RawRead{"text without its zero byte", REG_SZ, "12"s, "12"},
-    RawRead{"text up to the first zero byte", REG_SZ, "1\0junk\0"s, "1"},
-    RawRead{"empty text", REG_SZ, ""s, ""s},
-    RawRead{"expandable text unchanged", REG_EXPAND_SZ, "%USERPROFILE%\\x\0"s, "%USERPROFILE%\\x"},
-    RawRead{"number", REG_DWORD, "\x0C\0\0\0"s, std::nullopt},
-    RawRead{"binary", REG_BINARY, "12\0"s, std::nullopt},
-    RawRead{"text list", REG_MULTI_SZ, "1\0\0"s, std::nullopt},
-    RawRead{"empty number", REG_DWORD, ""s, ""s},
-    RawRead{"empty binary", REG_BINARY, ""s, ""s}));
+INSTANTIATE_TEST_SUITE_P(Types, RegistryReadTest,
+                         testing::Values(RawRead{"text", REG_SZ, "12\0"s, "12"},
+                                         RawRead{"text without its zero byte", REG_SZ, "12"s, "12"},
+                                         RawRead{"text up to the first zero byte", REG_SZ, "1\0junk\0"s, "1"},
+                                         RawRead{"empty text", REG_SZ, ""s, ""s},
+                                         RawRead{"expandable text unchanged", REG_EXPAND_SZ,
+                                                 "%USERPROFILE%\\x\0"s, "%USERPROFILE%\\x"},
+                                         RawRead{"number", REG_DWORD, "\x0C\0\0\0"s, std::nullopt},
+                                         RawRead{"binary", REG_BINARY, "12\0"s, std::nullopt},
+                                         RawRead{"text list", REG_MULTI_SZ, "1\0\0"s, std::nullopt},
+                                         RawRead{"empty number", REG_DWORD, ""s, ""s},
+                                         RawRead{"empty binary", REG_BINARY, ""s, ""s}));
 
 TEST_F(RegistryBackendTest, MissingSectionOrValueReadsAsNothing)
 {

@@ -135,8 +135,7 @@ public:
             Save(choices);
             ADD_FAILURE() << "the save did not fail";
         } catch (const RegistryError& error) {
-            EXPECT_EQ(std::string(error.what()),
-                      "キー Pellox の作成に失敗しました\n" + path + ": " + reason);
+            EXPECT_EQ(std::string(error.what()), "キー Pellox の作成に失敗しました\n" + path + ": " + reason);
         }
     }
 

@@ -59,13 +59,13 @@ TEST_F(SettingsFileLocationTest, FollowsTheConfigurationDirectoryRules)
         const char* Home;
         std::string Expected;
     };
-    for (const Case& c : {Case{"/cfg", "/home/u", "/cfg/Harvane.ini"},
-                          Case{"rel/cfg", "/home/u", "/home/u/.config/Harvane.ini"},
-                          Case{"", "/home/u", "/home/u/.config/Harvane.ini"},
-                          Case{nullptr, "/home/u", "/home/u/.config/Harvane.ini"},
-                          Case{nullptr, nullptr, userHome + "/.config/Harvane.ini"},
-                          Case{nullptr, "", userHome + "/.config/Harvane.ini"},
-                          Case{"/cfg", nullptr, "/cfg/Harvane.ini"}}) {
+    for (const Case& c :
+         {Case{"/cfg", "/home/u", "/cfg/Harvane.ini"},
+          Case{"rel/cfg", "/home/u", "/home/u/.config/Harvane.ini"},
+          Case{"", "/home/u", "/home/u/.config/Harvane.ini"},
+          Case{nullptr, "/home/u", "/home/u/.config/Harvane.ini"},
+          Case{nullptr, nullptr, userHome + "/.config/Harvane.ini"},
+          Case{nullptr, "", userHome + "/.config/Harvane.ini"}, Case{"/cfg", nullptr, "/cfg/Harvane.ini"}}) {
         Set("XDG_CONFIG_HOME", c.ConfigHome);
         Set("HOME", c.Home);
         EXPECT_EQ(SettingsFilePath("\\Software\\Harvane"), c.Expected)

@@ -50,10 +50,7 @@ std::string LinkTarget(const std::string& path)
     return fs::read_symlink(path, error).string();
 }
 
-fs::file_type KindAt(const std::string& path)
-{
-    return fs::symlink_status(path).type();
-}
+fs::file_type KindAt(const std::string& path) { return fs::symlink_status(path).type(); }
 
 // One thing at the path. The load and the save run in a child under a watchdog, so that a
 // path that blocks fails the case instead of hanging the suite.
@@ -71,10 +68,7 @@ struct PathCase {
     std::function<void(const ScratchConfigTest& t)> After;
 };
 
-void PrintTo(const PathCase& c, std::ostream* os)
-{
-    *os << c.What;
-}
+void PrintTo(const PathCase& c, std::ostream* os) { *os << c.What; }
 
 class SettingsPathTest : public ScratchConfigTest, public testing::WithParamInterface<PathCase> {};
 
@@ -101,82 +95,78 @@ TEST_P(SettingsPathTest, LoadsAndSavesWithoutBlockingAndLeavesWhatItMayNotReplac
     c.After(*this);
 }
 
-INSTANTIATE_TEST_SUITE_P(Paths, SettingsPathTest, testing::Values(
-    PathCase{"a FIFO",
-             [](auto& t) { ASSERT_EQ(mkfifo(t.filePath.c_str(), 0600), 0); }, 8,
-             "Harvane.ini", "not a regular file",
-             [](auto& t) { EXPECT_EQ(KindAt(t.filePath), fs::file_type::fifo); }},
-    PathCase{"a link to a FIFO",
-             [](auto& t) {
-                 ASSERT_EQ(mkfifo((t.configDir + "/fifo").c_str(), 0600), 0);
-                 fs::create_symlink("fifo", t.filePath);
-             },
-             8, "fifo", "not a regular file",
-             [](auto& t) {
-                 EXPECT_EQ(LinkTarget(t.filePath), "fifo");
-                 EXPECT_EQ(KindAt(t.configDir + "/fifo"), fs::file_type::fifo);
-             }},
-    PathCase{"a link to /dev/zero",
-             [](auto& t) { fs::create_symlink("/dev/zero", t.filePath); }, 8,
-             "/dev/zero", "not a regular file",
-             [](auto& t) { EXPECT_EQ(LinkTarget(t.filePath), "/dev/zero"); }},
-    PathCase{"a socket",
-             [](auto& t) { MakeSocket(t.filePath); }, 8, "Harvane.ini", "not a regular file",
-             [](auto& t) { EXPECT_EQ(KindAt(t.filePath), fs::file_type::socket); }},
-    PathCase{"a link to a directory",
-             [](auto& t) {
-                 fs::create_directories(t.configDir + "/folder");
-                 fs::create_symlink(t.configDir + "/folder", t.filePath);
-             },
-             8, "folder", "not a regular file",
-             [](auto& t) {
-                 EXPECT_EQ(LinkTarget(t.filePath), t.configDir + "/folder");
-                 EXPECT_TRUE(fs::is_empty(t.configDir + "/folder"));
-             }},
-    PathCase{"a file one byte larger than 1 MiB",
-             [](auto& t) { t.WriteFile(FileOfShortLines((1u << 20) + 1)); }, 8,
-             "Harvane.ini", "larger than 1 MiB",
-             [](auto& t) { EXPECT_EQ(t.ReadFile(), FileOfShortLines((1u << 20) + 1)); }},
-    PathCase{"a file of exactly 1 MiB, which the save would make larger",
-             [](auto& t) { t.WriteFile(FileOfShortLines(1u << 20)); }, 12,
-             "Harvane.ini", "larger than 1 MiB",
-             [](auto& t) { EXPECT_EQ(t.ReadFile(), FileOfShortLines(1u << 20)); }},
-    PathCase{"a file that stays within 1 MiB",
-             [](auto& t) { t.WriteFile(FileOfShortLines((1u << 20) - 1024)); }, 12, "", "",
-             [](auto& t) {
-                 EXPECT_TRUE(t.ReadFile().starts_with("[Pellox]\nFixNumber=20\nNumOption=1\n"));
-             }},
-    PathCase{"a link to a file not made yet, in a folder that exists",
-             [](auto& t) {
-                 fs::create_directories(t.configDir + "/dotfiles");
-                 fs::create_symlink("dotfiles/Harvane.ini", t.filePath);
-             },
-             8, "", "",
-             [](auto& t) {
-                 EXPECT_EQ(LinkTarget(t.filePath), "dotfiles/Harvane.ini");
-                 struct stat info {};
-                 ASSERT_EQ(stat((t.configDir + "/dotfiles/Harvane.ini").c_str(), &info), 0);
-                 EXPECT_TRUE(S_ISREG(info.st_mode));
-                 EXPECT_EQ(info.st_mode & 07777, 0600u);
-             }},
-    PathCase{"a link to a file in a folder that does not exist",
-             [](auto& t) { fs::create_symlink("missing/Harvane.ini", t.filePath); }, 8,
-             "missing/Harvane.ini.lock", "No such file or directory",
-             [](auto& t) {
-                 EXPECT_EQ(LinkTarget(t.filePath), "missing/Harvane.ini");
-                 EXPECT_FALSE(fs::exists(t.configDir + "/missing"));
-             }},
-    PathCase{"a file its owner may not write",
-             [](auto& t) {
-                 t.WriteFile("[Pellox]\nFixNumber=12\n");
-                 chmod(t.filePath.c_str(), 0444);
-             },
-             12, "Harvane.ini", "Permission denied",
-             [](auto& t) {
-                 EXPECT_EQ(t.ReadFile(), "[Pellox]\nFixNumber=12\n");
-                 EXPECT_EQ(fs::status(t.filePath).permissions(),
-                           fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
-             }}));
+INSTANTIATE_TEST_SUITE_P(
+    Paths, SettingsPathTest,
+    testing::Values(
+        PathCase{"a FIFO", [](auto& t) { ASSERT_EQ(mkfifo(t.filePath.c_str(), 0600), 0); }, 8, "Harvane.ini",
+                 "not a regular file", [](auto& t) { EXPECT_EQ(KindAt(t.filePath), fs::file_type::fifo); }},
+        PathCase{"a link to a FIFO",
+                 [](auto& t) {
+                     ASSERT_EQ(mkfifo((t.configDir + "/fifo").c_str(), 0600), 0);
+                     fs::create_symlink("fifo", t.filePath);
+                 },
+                 8, "fifo", "not a regular file",
+                 [](auto& t) {
+                     EXPECT_EQ(LinkTarget(t.filePath), "fifo");
+                     EXPECT_EQ(KindAt(t.configDir + "/fifo"), fs::file_type::fifo);
+                 }},
+        PathCase{"a link to /dev/zero", [](auto& t) { fs::create_symlink("/dev/zero", t.filePath); }, 8,
+                 "/dev/zero", "not a regular file",
+                 [](auto& t) { EXPECT_EQ(LinkTarget(t.filePath), "/dev/zero"); }},
+        PathCase{"a socket", [](auto& t) { MakeSocket(t.filePath); }, 8, "Harvane.ini", "not a regular file",
+                 [](auto& t) { EXPECT_EQ(KindAt(t.filePath), fs::file_type::socket); }},
+        PathCase{"a link to a directory",
+                 [](auto& t) {
+                     fs::create_directories(t.configDir + "/folder");
+                     fs::create_symlink(t.configDir + "/folder", t.filePath);
+                 },
+                 8, "folder", "not a regular file",
+                 [](auto& t) {
+                     EXPECT_EQ(LinkTarget(t.filePath), t.configDir + "/folder");
+                     EXPECT_TRUE(fs::is_empty(t.configDir + "/folder"));
+                 }},
+        PathCase{"a file one byte larger than 1 MiB",
+                 [](auto& t) { t.WriteFile(FileOfShortLines((1u << 20) + 1)); }, 8, "Harvane.ini",
+                 "larger than 1 MiB",
+                 [](auto& t) { EXPECT_EQ(t.ReadFile(), FileOfShortLines((1u << 20) + 1)); }},
+        PathCase{"a file of exactly 1 MiB, which the save would make larger",
+                 [](auto& t) { t.WriteFile(FileOfShortLines(1u << 20)); }, 12, "Harvane.ini",
+                 "larger than 1 MiB", [](auto& t) { EXPECT_EQ(t.ReadFile(), FileOfShortLines(1u << 20)); }},
+        PathCase{
+            "a file that stays within 1 MiB",
+            [](auto& t) { t.WriteFile(FileOfShortLines((1u << 20) - 1024)); }, 12, "", "",
+            [](auto& t) { EXPECT_TRUE(t.ReadFile().starts_with("[Pellox]\nFixNumber=20\nNumOption=1\n")); }},
+        PathCase{"a link to a file not made yet, in a folder that exists",
+                 [](auto& t) {
+                     fs::create_directories(t.configDir + "/dotfiles");
+                     fs::create_symlink("dotfiles/Harvane.ini", t.filePath);
+                 },
+                 8, "", "",
+                 [](auto& t) {
+                     EXPECT_EQ(LinkTarget(t.filePath), "dotfiles/Harvane.ini");
+                     struct stat info {};
+                     ASSERT_EQ(stat((t.configDir + "/dotfiles/Harvane.ini").c_str(), &info), 0);
+                     EXPECT_TRUE(S_ISREG(info.st_mode));
+                     EXPECT_EQ(info.st_mode & 07777, 0600u);
+                 }},
+        PathCase{"a link to a file in a folder that does not exist",
+                 [](auto& t) { fs::create_symlink("missing/Harvane.ini", t.filePath); }, 8,
+                 "missing/Harvane.ini.lock", "No such file or directory",
+                 [](auto& t) {
+                     EXPECT_EQ(LinkTarget(t.filePath), "missing/Harvane.ini");
+                     EXPECT_FALSE(fs::exists(t.configDir + "/missing"));
+                 }},
+        PathCase{"a file its owner may not write",
+                 [](auto& t) {
+                     t.WriteFile("[Pellox]\nFixNumber=12\n");
+                     chmod(t.filePath.c_str(), 0444);
+                 },
+                 12, "Harvane.ini", "Permission denied",
+                 [](auto& t) {
+                     EXPECT_EQ(t.ReadFile(), "[Pellox]\nFixNumber=12\n");
+                     EXPECT_EQ(fs::status(t.filePath).permissions(),
+                               fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+                 }}));
 
 TEST_F(ScratchConfigTest, SaveThroughALinkKeepsTheLinkAndWritesItsTarget)
 {
@@ -235,9 +225,11 @@ TEST_F(ScratchConfigTest, NamesInOtherSpellingsAreTheValuesAndASaveKeepsTheirSpe
                           "NumericNeed=0\r\n"
                           "MarkNeed=0\r\n"
                           "AlphaCase=0\r\n"
-                          "MarkString=" + SampleChoicesB().MarkString + "\r\n"
-                          "[Other]\r\n"
-                          "Mark=1\r\n");
+                          "MarkString=" +
+                              SampleChoicesB().MarkString +
+                              "\r\n"
+                              "[Other]\r\n"
+                              "Mark=1\r\n");
     EXPECT_EQ(Load(), SampleChoicesB());
 }
 

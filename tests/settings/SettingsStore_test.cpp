@@ -14,21 +14,29 @@ namespace {
 
 using Kind = BackendCall::Kind;
 
-const std::vector<std::string> LoadOrderNames = {
-    "FixNumber", "StNumber",  "EdNumber",    "NumOption", "AlphaCase",  "Alpha",
-    "Numeric",   "Mark",      "AlphaNeed",   "NumericNeed", "MarkNeed", "MarkString"};
-const std::vector<std::string> WriteOrderNames = {
-    "NumOption", "FixNumber", "StNumber",  "EdNumber", "Alpha",     "Numeric",
-    "Mark",      "AlphaNeed", "NumericNeed", "MarkNeed", "AlphaCase", "MarkString"};
+const std::vector<std::string> LoadOrderNames = {"FixNumber", "StNumber",    "EdNumber", "NumOption",
+                                                 "AlphaCase", "Alpha",       "Numeric",  "Mark",
+                                                 "AlphaNeed", "NumericNeed", "MarkNeed", "MarkString"};
+const std::vector<std::string> WriteOrderNames = {"NumOption",   "FixNumber", "StNumber",  "EdNumber",
+                                                  "Alpha",       "Numeric",   "Mark",      "AlphaNeed",
+                                                  "NumericNeed", "MarkNeed",  "AlphaCase", "MarkString"};
 
 // Every value different from its default.
 void StoreNonDefaults(FakeSettingsBackend& backend)
 {
-    for (const auto& [name, text] : std::vector<std::pair<std::string, std::string>>{
-             {"NumOption", "1"}, {"FixNumber", "20"}, {"StNumber", "5"}, {"EdNumber", "9"},
-             {"Alpha", "0"}, {"Numeric", "0"}, {"Mark", "1"}, {"AlphaNeed", "1"},
-             {"NumericNeed", "1"}, {"MarkNeed", "1"}, {"AlphaCase", "0"},
-             {"MarkString", std::string(33, '0')}}) {
+    for (const auto& [name, text] :
+         std::vector<std::pair<std::string, std::string>>{{"NumOption", "1"},
+                                                          {"FixNumber", "20"},
+                                                          {"StNumber", "5"},
+                                                          {"EdNumber", "9"},
+                                                          {"Alpha", "0"},
+                                                          {"Numeric", "0"},
+                                                          {"Mark", "1"},
+                                                          {"AlphaNeed", "1"},
+                                                          {"NumericNeed", "1"},
+                                                          {"MarkNeed", "1"},
+                                                          {"AlphaCase", "0"},
+                                                          {"MarkString", std::string(33, '0')}}) {
         backend.SetText("Pellox", name, text);
     }
 }
@@ -113,10 +121,7 @@ struct StoredText {
     std::function<void(StoredChoices&)> Change; // nothing to do: the value's default
 };
 
-void PrintTo(const StoredText& c, std::ostream* os)
-{
-    *os << c.Name << " \xC2\xAB" << c.Text << "\xC2\xBB";
-}
+void PrintTo(const StoredText& c, std::ostream* os) { *os << c.Name << " \xC2\xAB" << c.Text << "\xC2\xBB"; }
 
 class LoadedTextTest : public testing::TestWithParam<StoredText> {};
 
@@ -129,43 +134,38 @@ TEST_P(LoadedTextTest, ReadsAsTheStoredEncodingSays)
     EXPECT_EQ(LoadChoices(backend, nullptr), expected);
 }
 
-std::string Mask(const std::string& head)
-{
-    return head + std::string(33 - head.size(), '0');
-}
+std::string Mask(const std::string& head) { return head + std::string(33 - head.size(), '0'); }
 
 const auto Unchanged = [](StoredChoices&) {};
 
-INSTANTIATE_TEST_SUITE_P(EdgeCases, LoadedTextTest, testing::Values(
-    StoredText{"FixNumber", "abc", Unchanged},
-    StoredText{"FixNumber", "12 ", Unchanged},
-    StoredText{"FixNumber", "", Unchanged},
-    StoredText{"FixNumber", " 12", [](auto& c) { c.FixNumber = 12; }},
-    StoredText{"FixNumber", "$0C", [](auto& c) { c.FixNumber = 12; }},
-    // The field limits it, not the store.
-    StoredText{"FixNumber", "500", [](auto& c) { c.FixNumber = 500; }},
-    StoredText{"StNumber", "-3", [](auto& c) { c.StNumber = -3; }},
-    // Any number but 0 is the variable length.
-    StoredText{"NumOption", "5", [](auto& c) { c.NumOption = 5; }},
-    StoredText{"NumOption", "-1", [](auto& c) { c.NumOption = -1; }},
-    StoredText{"NumOption", "x", Unchanged},
-    // A number that selects no case; the window keeps its selection.
-    StoredText{"AlphaCase", "7", [](auto& c) { c.AlphaCase = 7; }},
-    StoredText{"AlphaCase", "1", [](auto& c) { c.AlphaCase = 1; }},
-    StoredText{"Alpha", "2", Unchanged},
-    StoredText{"Alpha", "-1", Unchanged},
-    StoredText{"Alpha", "0", [](auto& c) { c.Alpha = false; }},
-    StoredText{"Alpha", "yes", Unchanged},
-    StoredText{"Mark", "yes", Unchanged},
-    StoredText{"MarkNeed", "$1", [](auto& c) { c.MarkNeed = true; }},
-    StoredText{"MarkString", "1010", [](auto& c) { c.MarkString = Mask("1010"); }},
-    StoredText{"MarkString", "", [](auto& c) { c.MarkString = Mask(""); }},
-    // Only the first 33 count.
-    StoredText{"MarkString", std::string(33, '1') + "0000000", Unchanged},
-    StoredText{"MarkString", std::string(32, '0') + "1" + "111",
-               [](auto& c) { c.MarkString = Mask(std::string(32, '0') + "1"); }},
-    // Other characters leave their boxes unchecked.
-    StoredText{"MarkString", "1x1 1Y", [](auto& c) { c.MarkString = Mask("10101"); }}));
+INSTANTIATE_TEST_SUITE_P(
+    EdgeCases, LoadedTextTest,
+    testing::Values(StoredText{"FixNumber", "abc", Unchanged}, StoredText{"FixNumber", "12 ", Unchanged},
+                    StoredText{"FixNumber", "", Unchanged},
+                    StoredText{"FixNumber", " 12", [](auto& c) { c.FixNumber = 12; }},
+                    StoredText{"FixNumber", "$0C", [](auto& c) { c.FixNumber = 12; }},
+                    // The field limits it, not the store.
+                    StoredText{"FixNumber", "500", [](auto& c) { c.FixNumber = 500; }},
+                    StoredText{"StNumber", "-3", [](auto& c) { c.StNumber = -3; }},
+                    // Any number but 0 is the variable length.
+                    StoredText{"NumOption", "5", [](auto& c) { c.NumOption = 5; }},
+                    StoredText{"NumOption", "-1", [](auto& c) { c.NumOption = -1; }},
+                    StoredText{"NumOption", "x", Unchanged},
+                    // A number that selects no case; the window keeps its selection.
+                    StoredText{"AlphaCase", "7", [](auto& c) { c.AlphaCase = 7; }},
+                    StoredText{"AlphaCase", "1", [](auto& c) { c.AlphaCase = 1; }},
+                    StoredText{"Alpha", "2", Unchanged}, StoredText{"Alpha", "-1", Unchanged},
+                    StoredText{"Alpha", "0", [](auto& c) { c.Alpha = false; }},
+                    StoredText{"Alpha", "yes", Unchanged}, StoredText{"Mark", "yes", Unchanged},
+                    StoredText{"MarkNeed", "$1", [](auto& c) { c.MarkNeed = true; }},
+                    StoredText{"MarkString", "1010", [](auto& c) { c.MarkString = Mask("1010"); }},
+                    StoredText{"MarkString", "", [](auto& c) { c.MarkString = Mask(""); }},
+                    // Only the first 33 count.
+                    StoredText{"MarkString", std::string(33, '1') + "0000000", Unchanged},
+                    StoredText{"MarkString", std::string(32, '0') + "1" + "111",
+                               [](auto& c) { c.MarkString = Mask(std::string(32, '0') + "1"); }},
+                    // Other characters leave their boxes unchecked.
+                    StoredText{"MarkString", "1x1 1Y", [](auto& c) { c.MarkString = Mask("10101"); }}));
 
 class LoadFailureTest : public testing::TestWithParam<std::size_t> {};
 
@@ -205,8 +205,7 @@ TEST(LoadChoicesTest, UndeliveredValueStopsTheLoadWithItsMessage)
     } catch (const RegistryError& error) {
         EXPECT_STREQ(error.what(), "'NumOption' の取得に失敗しました");
     }
-    EXPECT_EQ(record.Ids, (std::vector{SettingId::FixNumber, SettingId::StNumber,
-                                        SettingId::EdNumber}));
+    EXPECT_EQ(record.Ids, (std::vector{SettingId::FixNumber, SettingId::StNumber, SettingId::EdNumber}));
     EXPECT_FALSE(backend.IsOpen());
 }
 
@@ -229,8 +228,8 @@ TEST(SaveChoicesTest, WritesAllTwelveInTableOrderBetweenOpenAndClose)
     EXPECT_EQ(calls.front(), (BackendCall{Kind::Open, {}, "\\Software\\Harvane", {}}));
     EXPECT_EQ(calls.back().What, Kind::Close);
     EXPECT_EQ(backend.NamesOf(Kind::Write), WriteOrderNames);
-    const std::vector<std::string> texts = {"0", "8", "1", "1", "1", "1", "0", "0", "0", "0", "2",
-                                            std::string(33, '1')};
+    const std::vector<std::string> texts = {"0", "8", "1", "1", "1", "1",
+                                            "0", "0", "0", "0", "2", std::string(33, '1')};
     for (std::size_t i = 0; i < 12; ++i) {
         EXPECT_EQ(calls[i + 1], (BackendCall{Kind::Write, "Pellox", WriteOrderNames[i], texts[i]}));
     }

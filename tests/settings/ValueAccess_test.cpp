@@ -39,9 +39,8 @@ TEST_F(ValueAccessTest, BoolIsNonZeroWithItsDefaultForUnconvertibleText)
         bool Expected;
     };
     for (const Case& c : {Case{"2", false, true}, Case{"-1", false, true}, Case{"0", true, false},
-                          Case{"1", false, true}, Case{"$0", true, false},
-                          Case{"yes", true, true}, Case{"yes", false, false},
-                          Case{"", true, true}, Case{"", false, false}}) {
+                          Case{"1", false, true}, Case{"$0", true, false}, Case{"yes", true, true},
+                          Case{"yes", false, false}, Case{"", true, true}, Case{"", false, false}}) {
         backend.SetText("S", "V", c.Text);
         EXPECT_EQ(ReadBool(backend, "S", "V", c.Default), c.Expected)
             << "text '" << c.Text << "', default " << c.Default;

@@ -17,7 +17,8 @@ public:
     // What every draw throws while Failing is set.
     static std::system_error Failure()
     {
-        return std::system_error(ENOSYS, std::generic_category(), "the system's random source (getrandom) failed");
+        return std::system_error(ENOSYS, std::generic_category(),
+                                 "the system's random source (getrandom) failed");
     }
 
     void Reseed() override { system_.Reseed(); }

@@ -1,6 +1,5 @@
 #include "FakeSettingsBackend.h"
 
-
 namespace pellox {
 
 void FakeSettingsBackend::Open(const std::string& keyPath)
@@ -9,8 +8,7 @@ void FakeSettingsBackend::Open(const std::string& keyPath)
     open_ = true;
 }
 
-std::optional<std::string> FakeSettingsBackend::Read(const std::string& section,
-                                                     const std::string& name)
+std::optional<std::string> FakeSettingsBackend::Read(const std::string& section, const std::string& name)
 {
     calls_.push_back({BackendCall::Kind::Read, section, name, {}});
     if (failingReads_.contains(name)) {
@@ -26,8 +24,7 @@ std::optional<std::string> FakeSettingsBackend::Read(const std::string& section,
     return found->second.Text;
 }
 
-void FakeSettingsBackend::Write(const std::string& section, const std::string& name,
-                                const std::string& text)
+void FakeSettingsBackend::Write(const std::string& section, const std::string& name, const std::string& text)
 {
     calls_.push_back({BackendCall::Kind::Write, section, name, text});
     if (failSectionCreation_) {
@@ -56,20 +53,11 @@ void FakeSettingsBackend::SetOtherType(const std::string& section, const std::st
     values_[{section, name}] = Stored{true, {}};
 }
 
-void FakeSettingsBackend::FailReadOf(const std::string& name)
-{
-    failingReads_.insert(name);
-}
+void FakeSettingsBackend::FailReadOf(const std::string& name) { failingReads_.insert(name); }
 
-void FakeSettingsBackend::FailWriteOf(const std::string& name)
-{
-    failingWrites_.insert(name);
-}
+void FakeSettingsBackend::FailWriteOf(const std::string& name) { failingWrites_.insert(name); }
 
-void FakeSettingsBackend::FailSectionCreation()
-{
-    failSectionCreation_ = true;
-}
+void FakeSettingsBackend::FailSectionCreation() { failSectionCreation_ = true; }
 
 std::optional<std::string> FakeSettingsBackend::Text(const std::string& section,
                                                      const std::string& name) const

@@ -2,10 +2,10 @@
 // and every spinner arrow, has a Japanese name; the symbol boxes are told apart by theirs.
 
 #include "FakeSettingsBackend.h"
-#include "SystemRandomSource.h"
 #include "Fonts.h"
 #include "Main.h"
 #include "Pools.h"
+#include "SystemRandomSource.h"
 
 #include <QAccessible>
 #include <QCheckBox>

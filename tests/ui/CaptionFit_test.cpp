@@ -3,10 +3,10 @@
 // the style places it, at the window's device pixel ratio, and its ink is measured.
 
 #include "FakeSettingsBackend.h"
-#include "SystemRandomSource.h"
 #include "Fonts.h"
 #include "Main.h"
 #include "MarkBox.h"
+#include "SystemRandomSource.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -41,7 +41,9 @@ CaptionPlace PlaceOf(const QWidget* control, const QString& caption)
     const QStyle* style = control->style();
     if (const auto* label = qobject_cast<const QLabel*>(control)) {
         const int flags = static_cast<int>(label->alignment());
-        return {style->itemTextRect(label->fontMetrics(), label->contentsRect(), flags, true, caption), flags, {}};
+        return {style->itemTextRect(label->fontMetrics(), label->contentsRect(), flags, true, caption),
+                flags,
+                {}};
     }
     QStyleOptionButton option;
     option.initFrom(control);
@@ -60,8 +62,8 @@ CaptionPlace PlaceOf(const QWidget* control, const QString& caption)
     }
     CaptionPlace place;
     place.Flags = flags;
-    place.Line = style->itemTextRect(control->fontMetrics(), style->subElementRect(contents, &option, control), flags,
-                                     true, caption);
+    place.Line = style->itemTextRect(control->fontMetrics(),
+                                     style->subElementRect(contents, &option, control), flags, true, caption);
     if (indicator != contents) {
         place.Indicator = style->subElementRect(indicator, &option, control);
     }
@@ -97,7 +99,8 @@ QRectF InkOf(const QWidget* control, const QString& caption, const CaptionPlace&
     if (right < 0) {
         return {};
     }
-    return QRectF(left / ratio - Border, top / ratio - Border, (right + 1 - left) / ratio, (bottom + 1 - top) / ratio);
+    return QRectF(left / ratio - Border, top / ratio - Border, (right + 1 - left) / ratio,
+                  (bottom + 1 - top) / ratio);
 }
 
 class CaptionFit : public testing::Test {
@@ -105,7 +108,8 @@ protected:
     CaptionFit()
     {
         RegisterFontSubstitutions();
-        window = std::make_unique<TfrmMain>(std::make_unique<FakeSettingsBackend>(), std::make_unique<SystemRandomSource>());
+        window = std::make_unique<TfrmMain>(std::make_unique<FakeSettingsBackend>(),
+                                            std::make_unique<SystemRandomSource>());
         window->show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
     }
@@ -127,7 +131,8 @@ TEST_F(CaptionFit, EveryCaptionIsDrawnWhollyInsideItsControl)
         QString caption;
         if (const auto* label = qobject_cast<const QLabel*>(control)) {
             caption = label->text();
-        } else if (qobject_cast<const QCheckBox*>(control) != nullptr || qobject_cast<const QRadioButton*>(control) != nullptr ||
+        } else if (qobject_cast<const QCheckBox*>(control) != nullptr ||
+                   qobject_cast<const QRadioButton*>(control) != nullptr ||
                    qobject_cast<const QPushButton*>(control) != nullptr) {
             caption = static_cast<const QAbstractButton*>(control)->text();
         }
@@ -142,8 +147,8 @@ TEST_F(CaptionFit, EveryCaptionIsDrawnWhollyInsideItsControl)
         const QRectF ink = InkOf(control, caption, place, ratio);
         ASSERT_FALSE(ink.isEmpty());
         EXPECT_TRUE(QRectF(control->rect()).contains(ink))
-            << "ink " << ink.left() << "," << ink.top() << " to " << ink.right() << "," << ink.bottom() << " in "
-            << control->width() << "x" << control->height();
+            << "ink " << ink.left() << "," << ink.top() << " to " << ink.right() << "," << ink.bottom()
+            << " in " << control->width() << "x" << control->height();
         if (!place.Indicator.isNull()) {
             EXPECT_TRUE(control->rect().contains(place.Indicator));
             EXPECT_GE(ink.left(), place.Indicator.right() + 1);
@@ -152,7 +157,8 @@ TEST_F(CaptionFit, EveryCaptionIsDrawnWhollyInsideItsControl)
             // The style's button margin between the frame and the caption, on both sides.
             QStyleOptionButton option;
             option.initFrom(button);
-            const QRect contents = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+            const QRect contents =
+                button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
             const int margin = button->style()->pixelMetric(QStyle::PM_ButtonMargin, &option, button);
             EXPECT_GE(ink.left(), contents.left() + margin);
             EXPECT_LE(ink.right(), contents.right() + 1 - margin);
@@ -178,7 +184,8 @@ TEST_F(CaptionFit, TheUnderscoreStandsInItsOwnRow)
     EXPECT_LE(ink.bottom(), indicator.bottom() + 1);
 
     const QCheckBox* space = window->chkMark33;
-    const QRectF spaceInk = InkOf(space, space->text(), PlaceOf(space, space->text()), ratio).translated(space->pos());
+    const QRectF spaceInk =
+        InkOf(space, space->text(), PlaceOf(space, space->text()), ratio).translated(space->pos());
     // At least a third of the 24 px row pitch between the two.
     EXPECT_GE(spaceInk.top() - ink.bottom(), 24.0 / 3)
         << "«_» ends at " << ink.bottom() << ", «Space» begins at " << spaceInk.top();
@@ -191,7 +198,8 @@ TEST_F(CaptionFit, NoControlComesCloserThanEightPixelsToItsParentsRightEdge)
         if (parent != window.get() && qobject_cast<const QGroupBox*>(parent) == nullptr) {
             continue;
         }
-        EXPECT_LE(control->geometry().right() + 1, parent->width() - 8) << control->objectName().toStdString();
+        EXPECT_LE(control->geometry().right() + 1, parent->width() - 8)
+            << control->objectName().toStdString();
     }
 }
 

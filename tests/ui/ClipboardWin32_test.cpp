@@ -3,8 +3,8 @@
 
 #include "ErrorBox.h"
 #include "FakeSettingsBackend.h"
-#include "SystemRandomSource.h"
 #include "Main.h"
+#include "SystemRandomSource.h"
 
 #include <QCoreApplication>
 #include <QLineEdit>
@@ -29,8 +29,8 @@ QString Helper(const char* name)
 class ClipboardWin32Test : public testing::Test {
 protected:
     ClipboardWin32Test()
-        : previousPresenter_(SetErrorBoxPresenter(
-              [this](const QString&, const QString& text) { errors.push_back(text); }))
+        : previousPresenter_(
+              SetErrorBoxPresenter([this](const QString&, const QString& text) { errors.push_back(text); }))
     {
         QGuiApplication::setApplicationDisplayName(QStringLiteral("Pellox"));
         window->show();
@@ -56,7 +56,8 @@ protected:
         return reader.readAllStandardOutput().replace("\r\n", "\n").toStdString();
     }
 
-    std::unique_ptr<TfrmMain> window = std::make_unique<TfrmMain>(std::make_unique<FakeSettingsBackend>(), std::make_unique<SystemRandomSource>());
+    std::unique_ptr<TfrmMain> window = std::make_unique<TfrmMain>(std::make_unique<FakeSettingsBackend>(),
+                                                                  std::make_unique<SystemRandomSource>());
     std::vector<QString> errors;
 
 private:
@@ -69,10 +70,11 @@ TEST_F(ClipboardWin32Test, HoldsThePasswordAsTextWithTheThreeFormatsThatKeepItPr
     const QString password = window->txtPassword->text();
     ASSERT_EQ(password.size(), 8);
 
-    EXPECT_EQ(ReadClipboardElsewhere(), "text=" + password.toStdString() + "\n"
-                                        "ExcludeClipboardContentFromMonitorProcessing=1\n"
-                                        "CanIncludeInClipboardHistory=0\n"
-                                        "CanUploadToCloudClipboard=0\n");
+    EXPECT_EQ(ReadClipboardElsewhere(), "text=" + password.toStdString() +
+                                            "\n"
+                                            "ExcludeClipboardContentFromMonitorProcessing=1\n"
+                                            "CanIncludeInClipboardHistory=0\n"
+                                            "CanUploadToCloudClipboard=0\n");
     EXPECT_TRUE(errors.empty());
 }
 

@@ -3,9 +3,9 @@
 // and every character a password may hold in the password field's.
 
 #include "FakeSettingsBackend.h"
-#include "SystemRandomSource.h"
 #include "Fonts.h"
 #include "Main.h"
+#include "SystemRandomSource.h"
 
 #include <QAbstractButton>
 #include <QFontDatabase>
@@ -69,8 +69,10 @@ TEST(Fonts, OwnFacesDrawEveryCharacterThatTheWindowShows)
 TEST(Fonts, NameTheInstalledFaceThatDrawsThem)
 {
     SetUpProgramFonts();
-    for (const auto& [name, font] : {std::pair{"WindowFont", WindowFont()}, std::pair{"TerminalFont", TerminalFont()}}) {
-        EXPECT_TRUE(QFontDatabase::hasFamily(font.family())) << name << " asks for «" << font.family().toStdString() << "»";
+    for (const auto& [name, font] :
+         {std::pair{"WindowFont", WindowFont()}, std::pair{"TerminalFont", TerminalFont()}}) {
+        EXPECT_TRUE(QFontDatabase::hasFamily(font.family()))
+            << name << " asks for «" << font.family().toStdString() << "»";
     }
 }
 

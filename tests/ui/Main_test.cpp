@@ -9,11 +9,11 @@
 #include "UpDown.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetrics>
-#include <QCheckBox>
-#include <QClipboard>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -25,10 +25,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <ostream>
-#include <string_view>
 #include <memory>
+#include <ostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace pellox {
@@ -44,8 +44,8 @@ protected:
     {
         QGuiApplication::setApplicationDisplayName(QStringLiteral("Pellox"));
         RegisterFontSubstitutions();
-        previousPresenter_ = SetErrorBoxPresenter(
-            [this](const QString&, const QString& text) { errors.push_back(text); });
+        previousPresenter_ =
+            SetErrorBoxPresenter([this](const QString&, const QString& text) { errors.push_back(text); });
         SetBeepHook([this] { ++beeps; });
     }
 
@@ -55,16 +55,14 @@ protected:
         SetBeepHook({});
     }
 
-    void Store(const std::string& name, const std::string& text)
-    {
-        backend->SetText(Section, name, text);
-    }
+    void Store(const std::string& name, const std::string& text) { backend->SetText(Section, name, text); }
 
     // Shows the window and waits for its first activation, which loads the store. The window
     // draws from the system's source unless a test has planted another in random.
     TfrmMain& Start()
     {
-        std::unique_ptr<RandomSource> source = random ? std::move(random) : std::make_unique<SystemRandomSource>();
+        std::unique_ptr<RandomSource> source =
+            random ? std::move(random) : std::make_unique<SystemRandomSource>();
         window = std::make_unique<TfrmMain>(std::unique_ptr<SettingsBackend>(backend), std::move(source));
         window->show();
         EXPECT_TRUE(QTest::qWaitForWindowActive(window.get()));
@@ -169,7 +167,8 @@ TEST_F(MainWindowTest, IsAFixedWindowCaptionedPelloxWithEveryNamedControl)
         }
     }
     EXPECT_TRUE(missing.isEmpty()) << "no widget named " << missing.join(", ").toStdString();
-    EXPECT_TRUE(unaccounted.isEmpty()) << "named widgets outside the layout: " << unaccounted.join(", ").toStdString();
+    EXPECT_TRUE(unaccounted.isEmpty())
+        << "named widgets outside the layout: " << unaccounted.join(", ").toStdString();
 
     EXPECT_EQ(w.chkMark6->text(), QStringLiteral("&&"));
     EXPECT_EQ(w.chkMark33->text(), QStringLiteral("Space"));
@@ -219,7 +218,8 @@ int CaptionRoom(const QAbstractButton* button)
     option.initFrom(button);
     const bool radio = qobject_cast<const QRadioButton*>(button) != nullptr;
     return button->style()
-        ->subElementRect(radio ? QStyle::SE_RadioButtonContents : QStyle::SE_CheckBoxContents, &option, button)
+        ->subElementRect(radio ? QStyle::SE_RadioButtonContents : QStyle::SE_CheckBoxContents, &option,
+                         button)
         .width();
 }
 
@@ -227,7 +227,8 @@ TEST_F(MainWindowTest, EveryCaptionFitsItsControlInTheStyle)
 {
     TfrmMain& w = Start();
     for (const QAbstractButton* button : w.findChildren<QAbstractButton*>()) {
-        if (qobject_cast<const QCheckBox*>(button) == nullptr && qobject_cast<const QRadioButton*>(button) == nullptr) {
+        if (qobject_cast<const QCheckBox*>(button) == nullptr &&
+            qobject_cast<const QRadioButton*>(button) == nullptr) {
             continue;
         }
         const QString shown = QString(button->text()).replace(QStringLiteral("&&"), QStringLiteral("&"));
@@ -435,10 +436,7 @@ struct StoredCase {
     const char* saved;
 };
 
-void PrintTo(const StoredCase& c, std::ostream* out)
-{
-    *out << "AlphaCase=" << c.stored;
-}
+void PrintTo(const StoredCase& c, std::ostream* out) { *out << "AlphaCase=" << c.stored; }
 
 class StoredCaseTest : public MainWindowTest, public testing::WithParamInterface<StoredCase> {};
 
@@ -642,7 +640,8 @@ TEST_F(MainWindowTest, AClickAnywhereInACheckBoxOrRadioButtonTogglesIt)
     QStyleOptionButton option;
     option.initFrom(w.chkKind2);
     const QPoint beyondCaption(80, w.chkKind2->height() / 2);
-    ASSERT_FALSE(w.style()->subElementRect(QStyle::SE_CheckBoxClickRect, &option, w.chkKind2).contains(beyondCaption));
+    ASSERT_FALSE(
+        w.style()->subElementRect(QStyle::SE_CheckBoxClickRect, &option, w.chkKind2).contains(beyondCaption));
     ClickInWindow(w, w.chkKind2, beyondCaption);
     EXPECT_FALSE(w.chkKind2->isChecked());
     EXPECT_FALSE(w.chkNeed2->isEnabled());
@@ -651,7 +650,9 @@ TEST_F(MainWindowTest, AClickAnywhereInACheckBoxOrRadioButtonTogglesIt)
 
     // Every check box at the right end of its rectangle, twice, so the rules leave the others
     // as they were.
-    const auto rightEnd = [](const QWidget* control) { return QPoint(control->width() - 2, control->height() / 2); };
+    const auto rightEnd = [](const QWidget* control) {
+        return QPoint(control->width() - 2, control->height() / 2);
+    };
     int boxes = 0;
     for (QCheckBox* box : w.findChildren<QCheckBox*>()) {
         const bool before = box->isChecked();

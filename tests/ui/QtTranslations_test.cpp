@@ -1,9 +1,9 @@
 #include "QtTranslations.h"
 
 #include "FakeSettingsBackend.h"
-#include "SystemRandomSource.h"
 #include "Main.h"
 #include "NValEdit.h"
+#include "SystemRandomSource.h"
 
 #include <QAction>
 #include <QApplication>
@@ -40,7 +40,8 @@ TEST_F(JapaneseQtTexts, ThePasswordFieldsMenuIsJapanese)
 {
     window.txtPassword->setText(QStringLiteral("abc"));
     const std::unique_ptr<QMenu> menu(window.txtPassword->createStandardContextMenu());
-    EXPECT_EQ(EntryTexts(*menu), (QStringList{QStringLiteral("コピー(&C)\tCtrl+C"), QStringLiteral("すべてを選択\tCtrl+A")}));
+    EXPECT_EQ(EntryTexts(*menu),
+              (QStringList{QStringLiteral("コピー(&C)\tCtrl+C"), QStringLiteral("すべてを選択\tCtrl+A")}));
 }
 
 TEST_F(JapaneseQtTexts, TheLengthFieldsMenuIsJapanese)
@@ -49,9 +50,10 @@ TEST_F(JapaneseQtTexts, TheLengthFieldsMenuIsJapanese)
     QApplication::sendEvent(window.numFix, &event);
     const std::unique_ptr<QMenu> menu(window.numFix->findChild<QMenu*>());
     ASSERT_NE(menu, nullptr);
-    EXPECT_EQ(EntryTexts(*menu), (QStringList{QStringLiteral("元に戻す(&U)\tCtrl+Z"), QStringLiteral("切り取り(&T)\tCtrl+X"),
-                                              QStringLiteral("コピー(&C)\tCtrl+C"), QStringLiteral("貼り付け(&P)\tCtrl+V"),
-                                              QStringLiteral("削除"), QStringLiteral("すべてを選択")}));
+    EXPECT_EQ(EntryTexts(*menu),
+              (QStringList{QStringLiteral("元に戻す(&U)\tCtrl+Z"), QStringLiteral("切り取り(&T)\tCtrl+X"),
+                           QStringLiteral("コピー(&C)\tCtrl+C"), QStringLiteral("貼り付け(&P)\tCtrl+V"),
+                           QStringLiteral("削除"), QStringLiteral("すべてを選択")}));
 }
 
 } // namespace

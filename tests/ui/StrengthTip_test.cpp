@@ -25,7 +25,10 @@ namespace {
 
 class StrengthTipTest : public testing::Test {
 protected:
-    StrengthTipTest() { SetBeepHook([this] { ++beeps; }); }
+    StrengthTipTest()
+    {
+        SetBeepHook([this] { ++beeps; });
+    }
     ~StrengthTipTest() override { SetBeepHook({}); }
 
     TfrmMain& Start(const std::vector<std::pair<std::string, std::string>>& stored)
@@ -80,7 +83,9 @@ TEST_F(StrengthTipTest, EachGenerationTellsTheFiguresOfItsSettings)
          {{"FixNumber", "2"}, {"Mark", "1"}, {"AlphaNeed", "1"}, {"NumericNeed", "1"}, {"MarkNeed", "1"}},
          Figures("11.6", "10.4")},
         // Eight lengths: log2 8 plus 8.5 * log2 62 on average, 5 * log2 62 at the shortest.
-        {"ReversedRange", {{"NumOption", "1"}, {"StNumber", "12"}, {"EdNumber", "5"}}, Figures("53.6", "32.8")},
+        {"ReversedRange",
+         {{"NumOption", "1"}, {"StNumber", "12"}, {"EdNumber", "5"}},
+         Figures("53.6", "32.8")},
     };
     for (const Case& c : table) {
         SCOPED_TRACE(c.name);

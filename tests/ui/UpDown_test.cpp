@@ -22,10 +22,7 @@ protected:
         spinner->SetBuddy(field);
     }
 
-    void Type(long double number)
-    {
-        field->SetValue(number);
-    }
+    void Type(long double number) { field->SetValue(number); }
 
     QWidget parent;
     TNValEdit* field = new TNValEdit(&parent);
@@ -92,8 +89,8 @@ std::vector<long double> HoldArrow(QToolButton* arrow, const TNValEdit* field, s
 {
     std::vector<long double> seen;
     // Connected after the spinner's own handler, so each entry is the number that step wrote.
-    const auto recording =
-        QObject::connect(arrow, &QToolButton::clicked, arrow, [&seen, field] { seen.push_back(field->Value()); });
+    const auto recording = QObject::connect(arrow, &QToolButton::clicked, arrow,
+                                            [&seen, field] { seen.push_back(field->Value()); });
     QTest::mousePress(arrow, Qt::LeftButton);
     // The arrow repeats on its timer; a loaded machine may fire it late, never not at all.
     EXPECT_TRUE(QTest::qWaitFor([&seen, steps] { return seen.size() >= steps; }, 5000));

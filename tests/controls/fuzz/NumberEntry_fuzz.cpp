@@ -8,7 +8,8 @@
 #include <cstdio>
 #include <cstdlib>
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
     pellox::ByteReader in(data, size);
     pellox::EntryDriver driver(in);
     while (true) {

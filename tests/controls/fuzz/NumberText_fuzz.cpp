@@ -13,13 +13,15 @@
 
 namespace {
 
-void Check(bool condition) {
+void Check(bool condition)
+{
     if (!condition) {
         std::abort();
     }
 }
 
-std::string_view Trimmed(std::string_view text) {
+std::string_view Trimmed(std::string_view text)
+{
     while (!text.empty() && text.front() == ' ') {
         text.remove_prefix(1);
     }
@@ -29,7 +31,8 @@ std::string_view Trimmed(std::string_view text) {
     return text;
 }
 
-std::string WithoutGroups(std::string_view text) {
+std::string WithoutGroups(std::string_view text)
+{
     std::string plain;
     for (const char c : text) {
         if (c != ',') {
@@ -41,7 +44,8 @@ std::string WithoutGroups(std::string_view text) {
 
 // Any sign, 15-bit exponent and 64-bit significand, built as a valid 80-bit value (the
 // hardware would not produce unnormals, so neither do we).
-long double NumberFrom(const std::uint8_t* bytes) {
+long double NumberFrom(const std::uint8_t* bytes)
+{
     std::uint64_t significand = 0;
     std::memcpy(&significand, bytes, sizeof significand);
     const int field = (bytes[8] | (bytes[9] << 8)) & 0x7FFF;
@@ -55,7 +59,8 @@ long double NumberFrom(const std::uint8_t* bytes) {
 
 } // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
     if (size < 12) {
         return 0;
     }

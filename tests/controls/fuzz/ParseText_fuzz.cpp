@@ -13,7 +13,8 @@
 namespace {
 
 // The full-width form of every printable ASCII character but the blank (U+FF01 to U+FF5E).
-std::string FullWidth(std::string_view text) {
+std::string FullWidth(std::string_view text)
+{
     std::string wide;
     for (const char c : text) {
         const auto code = static_cast<unsigned char>(c);
@@ -29,7 +30,8 @@ std::string FullWidth(std::string_view text) {
     return wide;
 }
 
-bool IsAscii(std::string_view text) {
+bool IsAscii(std::string_view text)
+{
     for (const char c : text) {
         if (static_cast<unsigned char>(c) >= 0x80) {
             return false;
@@ -38,13 +40,12 @@ bool IsAscii(std::string_view text) {
     return true;
 }
 
-bool Same(long double a, long double b) {
-    return a == b || (std::isnan(a) && std::isnan(b));
-}
+bool Same(long double a, long double b) { return a == b || (std::isnan(a) && std::isnan(b)); }
 
 } // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
     if (size == 0) {
         return 0;
     }
