@@ -24,6 +24,14 @@ if(CMAKE_CROSSCOMPILING_EMULATOR)
   # tools/wine-run hands these DLL folders to Wine as its search path.
   list(TRANSFORM PELLOX_WINDOWS_DLL_DIRS PREPEND Z: OUTPUT_VARIABLE wine_path)
   file(WRITE ${CMAKE_BINARY_DIR}/wine-path "${wine_path}\n")
+  # The Qt test programs load Qt's Japanese texts as the installed program does: from a
+  # translations folder that a qt.conf beside them names, holding the file the zip bundles.
+  # Qt's own folders stay those of the Qt for Windows that the tests run against.
+  find_file(PELLOX_QTBASE_JA qtbase_ja.qm PATHS /usr/share/qt6/translations NO_DEFAULT_PATH
+    NO_CMAKE_FIND_ROOT_PATH REQUIRED)
+  file(COPY ${PELLOX_QTBASE_JA} DESTINATION ${CMAKE_BINARY_DIR}/translations)
+  set(PELLOX_TEST_QT_CONF
+    "[Paths]\nPrefix = Z:${PELLOX_QT_WINDOWS}\nTranslations = Z:${CMAKE_BINARY_DIR}/translations\n")
 endif()
 
 # pellox_add_gtest(NAME SOURCES a.cpp b.cpp LIBS lib... [LABELS l...])
@@ -39,6 +47,12 @@ function(pellox_add_gtest name)
   # with windows take turns, so none takes another's focus or clipboard.
   if(CMAKE_CROSSCOMPILING_EMULATOR AND pellox-qt-test-main IN_LIST ARG_LIBS)
     list(APPEND properties RESOURCE_LOCK emulator-desktop)
+    # One qt.conf serves every program of the folder.
+    get_directory_property(qt_conf_written PELLOX_TEST_QT_CONF_WRITTEN)
+    if(NOT qt_conf_written)
+      file(GENERATE OUTPUT $<TARGET_FILE_DIR:${name}>/qt.conf CONTENT "${PELLOX_TEST_QT_CONF}")
+      set_directory_properties(PROPERTIES PELLOX_TEST_QT_CONF_WRITTEN ON)
+    endif()
   endif()
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST

@@ -165,10 +165,15 @@ void FitButton(QPushButton* button)
 {
     QStyleOptionButton option;
     option.initFrom(button);
+    if (button->autoDefault()) {
+        option.features |= QStyleOptionButton::AutoDefaultButton;
+    }
     const QStyle* style = button->style();
-    const int frame =
-        style->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, button) +
-        (button->autoDefault() ? style->pixelMetric(QStyle::PM_ButtonDefaultIndicator, &option, button) : 0);
+    // The caption's place is the button less its frame, the default indicator and whatever
+    // else the style keeps clear inside the frame: the windowsvista style adds the theme's
+    // content margins, which no pixel metric tells. Counted on the wider side, twice.
+    const QRect contents = style->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+    const int frame = std::max(contents.left() - option.rect.left(), option.rect.right() - contents.right());
     // The caption is centred by its advance; glyphs that stand out of it need as much again
     // on the other side.
     const QFontMetrics metrics = button->fontMetrics();

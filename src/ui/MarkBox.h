@@ -1,11 +1,10 @@
 #pragma once
 // TMarkBox: the check box of one symbol. A caption whose ink lies wholly below the baseline
-// ("_") is drawn lifted onto the baseline, so that it reads as its own row's symbol and not
-// as an overline of the caption in the row below.
+// ("_") is drawn lifted onto the baseline, and further up where its ink would still end
+// below its indicator, so that it reads as its own row's symbol and not as an overline of
+// the caption in the row below.
 
 #include "BoxButtons.h"
-
-class QFontMetrics;
 
 namespace pellox {
 
@@ -13,11 +12,16 @@ class TMarkBox : public TCheckBox {
 public:
     using TCheckBox::TCheckBox;
 
-    // How many pixels a caption in these metrics is lifted; 0 for almost every caption.
-    static int CaptionLift(const QFontMetrics& metrics, const QString& caption);
+    // How many pixels this box's caption is lifted; 0 for almost every caption.
+    int CaptionLift() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+
+private:
+    // Where the caption's ink ends, in the box's coordinates, drawn in `line` as the style
+    // draws it and at the screen's scale.
+    qreal DrawnInkBottom(const QRect& line) const;
 };
 
 } // namespace pellox

@@ -141,8 +141,8 @@ TEST_F(CaptionFit, EveryCaptionIsDrawnWhollyInsideItsControl)
         }
         SCOPED_TRACE(control->objectName().toStdString() + " «" + caption.toStdString() + "»");
         CaptionPlace place = PlaceOf(control, caption);
-        if (dynamic_cast<const TMarkBox*>(control) != nullptr) {
-            place.Line.translate(0, -TMarkBox::CaptionLift(control->fontMetrics(), caption));
+        if (const auto* mark = dynamic_cast<const TMarkBox*>(control)) {
+            place.Line.translate(0, -mark->CaptionLift());
         }
         const QRectF ink = InkOf(control, caption, place, ratio);
         ASSERT_FALSE(ink.isEmpty());
@@ -175,10 +175,11 @@ TEST_F(CaptionFit, EveryCaptionIsDrawnWhollyInsideItsControl)
 TEST_F(CaptionFit, TheUnderscoreStandsInItsOwnRow)
 {
     const qreal ratio = window->devicePixelRatioF();
-    const QCheckBox* underscore = window->chkMark32;
+    const auto* underscore = dynamic_cast<const TMarkBox*>(window->chkMark32);
+    ASSERT_NE(underscore, nullptr);
     ASSERT_EQ(underscore->text(), QStringLiteral("_"));
     CaptionPlace place = PlaceOf(underscore, underscore->text());
-    place.Line.translate(0, -TMarkBox::CaptionLift(underscore->fontMetrics(), underscore->text()));
+    place.Line.translate(0, -underscore->CaptionLift());
     const QRectF ink = InkOf(underscore, underscore->text(), place, ratio).translated(underscore->pos());
     const QRectF indicator = QRectF(place.Indicator).translated(underscore->pos());
     EXPECT_LE(ink.bottom(), indicator.bottom() + 1);

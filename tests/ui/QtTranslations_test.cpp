@@ -28,10 +28,16 @@ QStringList EntryTexts(const QMenu& menu)
     return texts;
 }
 
-// Loaded by name, so the texts are Japanese whatever locale the suite runs under.
+// Loaded by name, so the texts are Japanese whatever locale the suite runs under. Loaded once,
+// and checked in every test: a failure in the suite's set-up would report the tests as
+// skipped, not failed.
 class JapaneseQtTexts : public testing::Test {
 protected:
-    static void SetUpTestSuite() { ASSERT_TRUE(LoadJapaneseQtTexts(*QCoreApplication::instance())); }
+    void SetUp() override
+    {
+        static const bool loaded = LoadJapaneseQtTexts(*QCoreApplication::instance());
+        ASSERT_TRUE(loaded) << "no qtbase_ja.qm in Qt's translations folder";
+    }
 
     TfrmMain window{std::make_unique<FakeSettingsBackend>(), std::make_unique<SystemRandomSource>()};
 };
