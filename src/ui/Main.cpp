@@ -82,17 +82,20 @@ void TfrmMain::BindHandlers()
     connect(cmdMake, &QPushButton::clicked, this, &TfrmMain::cmdMakeClick);
     // Radio buttons run their handler only on becoming selected, never on being cleared.
     connect(optNum1, &QRadioButton::toggled, this, [this](bool on) {
-        if (on)
+        if (on) {
             optNum1Click();
+        }
     });
     connect(optNum2, &QRadioButton::toggled, this, [this](bool on) {
-        if (on)
+        if (on) {
             optNum2Click();
+        }
     });
     for (QRadioButton* radio : {optCase1, optCase2, optCase3}) {
         connect(radio, &QRadioButton::toggled, this, [this](bool on) {
-            if (on)
+            if (on) {
                 optCaseClick();
+            }
         });
     }
     for (QRadioButton* radio : {optNum1, optNum2, optCase1, optCase2, optCase3}) {
