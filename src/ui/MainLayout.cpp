@@ -104,40 +104,21 @@ constexpr std::array<int, 7> SymbolColumnLefts = {16, 66, 116, 166, 216, 266, 31
 constexpr int RightMargin = 8;
 
 using SymbolMember = QCheckBox* TfrmMain::*;
-const std::array<SymbolMember, SymbolSet::Count + 1> SymbolMembers = {nullptr,
-                                                                      &TfrmMain::chkMark1,
-                                                                      &TfrmMain::chkMark2,
-                                                                      &TfrmMain::chkMark3,
-                                                                      &TfrmMain::chkMark4,
-                                                                      &TfrmMain::chkMark5,
-                                                                      &TfrmMain::chkMark6,
-                                                                      &TfrmMain::chkMark7,
-                                                                      &TfrmMain::chkMark8,
-                                                                      &TfrmMain::chkMark9,
-                                                                      &TfrmMain::chkMark10,
-                                                                      &TfrmMain::chkMark11,
-                                                                      &TfrmMain::chkMark12,
-                                                                      &TfrmMain::chkMark13,
-                                                                      &TfrmMain::chkMark14,
-                                                                      &TfrmMain::chkMark15,
-                                                                      &TfrmMain::chkMark16,
-                                                                      &TfrmMain::chkMark17,
-                                                                      &TfrmMain::chkMark18,
-                                                                      &TfrmMain::chkMark19,
-                                                                      &TfrmMain::chkMark20,
-                                                                      &TfrmMain::chkMark21,
-                                                                      &TfrmMain::chkMark22,
-                                                                      &TfrmMain::chkMark23,
-                                                                      &TfrmMain::chkMark24,
-                                                                      &TfrmMain::chkMark25,
-                                                                      &TfrmMain::chkMark26,
-                                                                      &TfrmMain::chkMark27,
-                                                                      &TfrmMain::chkMark28,
-                                                                      &TfrmMain::chkMark29,
-                                                                      &TfrmMain::chkMark30,
-                                                                      &TfrmMain::chkMark31,
-                                                                      &TfrmMain::chkMark32,
-                                                                      &TfrmMain::chkMark33};
+// Four to a line, as the boxes are numbered; clang-format would give each its own line.
+// clang-format off
+const std::array<SymbolMember, SymbolSet::Count + 1> SymbolMembers = {
+    nullptr,
+    &TfrmMain::chkMark1, &TfrmMain::chkMark2, &TfrmMain::chkMark3, &TfrmMain::chkMark4,
+    &TfrmMain::chkMark5, &TfrmMain::chkMark6, &TfrmMain::chkMark7, &TfrmMain::chkMark8,
+    &TfrmMain::chkMark9, &TfrmMain::chkMark10, &TfrmMain::chkMark11, &TfrmMain::chkMark12,
+    &TfrmMain::chkMark13, &TfrmMain::chkMark14, &TfrmMain::chkMark15, &TfrmMain::chkMark16,
+    &TfrmMain::chkMark17, &TfrmMain::chkMark18, &TfrmMain::chkMark19, &TfrmMain::chkMark20,
+    &TfrmMain::chkMark21, &TfrmMain::chkMark22, &TfrmMain::chkMark23, &TfrmMain::chkMark24,
+    &TfrmMain::chkMark25, &TfrmMain::chkMark26, &TfrmMain::chkMark27, &TfrmMain::chkMark28,
+    &TfrmMain::chkMark29, &TfrmMain::chkMark30, &TfrmMain::chkMark31, &TfrmMain::chkMark32,
+    &TfrmMain::chkMark33
+};
+// clang-format on
 
 // The monospace face stands taller and wider than the design's one. A symbol box grows around
 // its row's centre to the face's line height and a pixel each side, never beyond the row pitch,
