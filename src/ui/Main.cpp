@@ -23,6 +23,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QTimer>
 
 #include <algorithm>
 #include <cstddef>
@@ -173,7 +174,11 @@ QRadioButton* TfrmMain::ArrowTarget(QObject* watched, int key) const
 void TfrmMain::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    // Showing activates the window even where no window manager hands out the focus.
+    // The window is active from its showing on, as a window is on Windows: the first activation
+    // loads the choices before the window is first drawn, and the desktop's activation, which
+    // follows, finds it active and draws nothing again. The request asks the desktop for the
+    // focus, which it gives even without a window manager.
+    QApplication::setActiveWindow(this);
     activateWindow();
 }
 
@@ -429,9 +434,9 @@ void TfrmMain::FormActivate()
     UpdateSymbolControls();
     RebuildLetterPool();
     RebuildSymbolPool();
-    // Reported once the window is consistent, since the box waits for the user.
+    // Reported once the window is consistent and on the screen, since the box waits for the user.
     if (failure) {
-        ShowErrorBox(*failure);
+        QTimer::singleShot(0, this, [message = *failure] { ShowErrorBox(message); });
     }
 }
 

@@ -25,6 +25,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -58,12 +59,16 @@ protected:
     void Store(const std::string& name, const std::string& text) { backend->SetText(Section, name, text); }
 
     // Shows the window and waits for its first activation, which loads the store. The window
-    // draws from the system's source unless a test has planted another in random.
-    TfrmMain& Start()
+    // draws from the system's source unless a test has planted another in random; beforeShow
+    // sees the window built and not yet shown.
+    TfrmMain& Start(const std::function<void(TfrmMain&)>& beforeShow = {})
     {
         std::unique_ptr<RandomSource> source =
             random ? std::move(random) : std::make_unique<SystemRandomSource>();
         window = std::make_unique<TfrmMain>(std::unique_ptr<SettingsBackend>(backend), std::move(source));
+        if (beforeShow) {
+            beforeShow(*window);
+        }
         window->show();
         EXPECT_TRUE(QTest::qWaitForWindowActive(window.get()));
         return *window;
@@ -570,6 +575,49 @@ TEST_F(MainWindowTest, AFailingRandomSourceShowsTheErrorBoxAndHandsOutNothing)
     EXPECT_TRUE(w.txtPassword->text().isEmpty());
     EXPECT_EQ(QGuiApplication::clipboard()->text(), earlier);
     EXPECT_EQ(beeps, 0);
+}
+
+// Calls back at each paint of the controls that it watches.
+class PaintWatch : public QObject {
+public:
+    explicit PaintWatch(std::function<void(QObject*)> painted) : painted_(std::move(painted)) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            painted_(watched);
+        }
+        return false;
+    }
+
+private:
+    std::function<void(QObject*)> painted_;
+};
+
+TEST_F(MainWindowTest, IsFirstDrawnWithTheStoredChoicesAndNotAgainWhenTheDesktopActivatesIt)
+{
+    Store("FixNumber", "16");
+    Store("Mark", "1");
+    std::vector<QString> lengthsDrawn;
+    int symbolBoxPaints = 0;
+    PaintWatch watch([&](QObject* control) {
+        if (control == window->numFix) {
+            lengthsDrawn.push_back(window->numFix->text());
+        } else {
+            ++symbolBoxPaints;
+        }
+    });
+    TfrmMain& w = Start([&watch](TfrmMain& built) {
+        built.numFix->installEventFilter(&watch);
+        built.chkMark1->installEventFilter(&watch);
+    });
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    // Whatever the activation asked to be drawn again is drawn by now.
+    QCoreApplication::processEvents();
+
+    EXPECT_EQ(lengthsDrawn, std::vector<QString>{QStringLiteral("16")});
+    EXPECT_EQ(symbolBoxPaints, 1);
 }
 
 TEST_F(MainWindowTest, ASecondActivationLoadsNothingAndKeepsTheFocus)
