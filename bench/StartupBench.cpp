@@ -1,10 +1,11 @@
-// Start-up time and peak resident memory of the Pellox window against a baseline window,
-// run alternately on the X display given by DISPLAY; prints the medians and both ratios.
+// Start-up time and peak resident memory of the Pellox window against two yardsticks, run in
+// turn on the X display given by DISPLAY: the window's controls as stock Qt widgets, and a bare
+// window. Prints each program's medians and the median ratios between them.
 // Start-up runs from the spawn until the window is mapped, holds the input focus and has
 // answered two _NET_WM_PING round trips after that: by then the event loop has delivered the
 // activation, so the first activation (the load of the settings) has run. Peak memory is the
 // child's maximum resident set when it is ended.
-// Usage: pellox-startup-bench PAIRS PROGRAM BASELINE
+// Usage: pellox-startup-bench ROUNDS PROGRAM STOCK BASELINE
 
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -16,6 +17,7 @@
 #include <sys/wait.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -180,46 +182,64 @@ double Median(std::vector<double> values)
     return values.size() % 2 != 0 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
 }
 
-Sample MediansOf(const std::vector<Sample>& samples)
+// The median of one figure over the runs of a program.
+double MedianOf(const std::vector<Sample>& samples, double Sample::*figure)
 {
-    std::vector<double> times;
-    std::vector<double> memory;
-    std::vector<double> cpu;
+    std::vector<double> values;
     for (const Sample& sample : samples) {
-        times.push_back(sample.StartupMs);
-        memory.push_back(sample.PeakRssMb);
-        cpu.push_back(sample.CpuMs);
+        values.push_back(sample.*figure);
     }
-    return {Median(times), Median(memory), Median(cpu)};
+    return Median(values);
 }
 
-int Run(Display* display, int pairs, const char* program, const char* baseline)
+// The median over the rounds of one figure's ratio between two programs run in the same round:
+// a drift of the machine's speed from round to round cancels out of each ratio.
+double MedianRatio(const std::vector<Sample>& over, const std::vector<Sample>& under, double Sample::*figure)
 {
-    // One run of each first, unmeasured, so both meet warm font and file caches.
-    RunOnce(display, program);
-    RunOnce(display, baseline);
-    std::vector<Sample> pellox;
-    std::vector<Sample> bare;
-    for (int pair = 0; pair < pairs; ++pair) {
-        // The order swaps from pair to pair, so a drift of the machine's load hits both alike.
-        if (pair % 2 == 0) {
-            pellox.push_back(RunOnce(display, program));
-            bare.push_back(RunOnce(display, baseline));
-        } else {
-            bare.push_back(RunOnce(display, baseline));
-            pellox.push_back(RunOnce(display, program));
+    std::vector<double> ratios;
+    for (std::size_t round = 0; round < over.size(); ++round) {
+        ratios.push_back(over[round].*figure / under[round].*figure);
+    }
+    return Median(ratios);
+}
+
+struct Program {
+    const char* Name;
+    const char* Path;
+    std::vector<Sample> Runs;
+};
+
+void PrintRatios(const Program& over, const Program& under, const char* meaning)
+{
+    std::printf("%s/%s: start-up %.2fx   peak RSS %.2fx   processor %.2fx   (%s)\n", over.Name, under.Name,
+                MedianRatio(over.Runs, under.Runs, &Sample::StartupMs),
+                MedianRatio(over.Runs, under.Runs, &Sample::PeakRssMb),
+                MedianRatio(over.Runs, under.Runs, &Sample::CpuMs), meaning);
+}
+
+void Run(Display* display, int rounds, std::array<Program, 3>& programs)
+{
+    // One run of each first, unmeasured, so that all meet warm font and file caches.
+    for (const Program& program : programs) {
+        RunOnce(display, program.Path);
+    }
+    for (int round = 0; round < rounds; ++round) {
+        // Each round starts with the next program, so a drift of the machine's load hits all alike.
+        for (std::size_t turn = 0; turn < programs.size(); ++turn) {
+            Program& program = programs[(static_cast<std::size_t>(round) + turn) % programs.size()];
+            program.Runs.push_back(RunOnce(display, program.Path));
         }
     }
-    const Sample p = MediansOf(pellox);
-    const Sample b = MediansOf(bare);
-    std::printf("median of %d alternating pairs\n", pairs);
-    for (const auto& [name, m] : {std::pair{"pellox", p}, std::pair{"baseline", b}}) {
-        std::printf("%-9s start-up %7.1f ms   peak RSS %6.1f MB   processor %7.1f ms\n", name, m.StartupMs,
-                    m.PeakRssMb, m.CpuMs);
+    std::printf("medians of %d rounds, each program once per round in turn\n", rounds);
+    for (const Program& program : programs) {
+        std::printf("%-9s start-up %7.1f ms   peak RSS %6.1f MB   processor %7.1f ms\n", program.Name,
+                    MedianOf(program.Runs, &Sample::StartupMs), MedianOf(program.Runs, &Sample::PeakRssMb),
+                    MedianOf(program.Runs, &Sample::CpuMs));
     }
-    std::printf("pellox/baseline: start-up %.2fx   peak RSS %.2fx   processor %.2fx\n",
-                p.StartupMs / b.StartupMs, p.PeakRssMb / b.PeakRssMb, p.CpuMs / b.CpuMs);
-    return 0;
+    const auto& [pellox, stock, baseline] = programs;
+    PrintRatios(pellox, baseline, "the window against a bare one");
+    PrintRatios(stock, baseline, "what Qt's stock controls cost");
+    PrintRatios(pellox, stock, "what Pellox's own code costs");
 }
 
 } // namespace
@@ -227,9 +247,9 @@ int Run(Display* display, int pairs, const char* program, const char* baseline)
 
 int main(int argc, char** argv)
 {
-    const int pairs = argc == 4 ? std::atoi(argv[1]) : 0;
-    if (argc != 4 || pairs <= 0) {
-        std::fprintf(stderr, "usage: pellox-startup-bench PAIRS PROGRAM BASELINE\n");
+    const int rounds = argc == 5 ? std::atoi(argv[1]) : 0;
+    if (argc != 5 || rounds <= 0) {
+        std::fprintf(stderr, "usage: pellox-startup-bench ROUNDS PROGRAM STOCK BASELINE\n");
         return 64;
     }
     Display* display = XOpenDisplay(nullptr);
@@ -238,9 +258,12 @@ int main(int argc, char** argv)
         return 2;
     }
     try {
-        const int status = pellox::Run(display, pairs, argv[2], argv[3]);
+        std::array<pellox::Program, 3> programs = {pellox::Program{"pellox", argv[2], {}},
+                                                   pellox::Program{"stock", argv[3], {}},
+                                                   pellox::Program{"baseline", argv[4], {}}};
+        pellox::Run(display, rounds, programs);
         XCloseDisplay(display);
-        return status;
+        return 0;
     } catch (const std::exception& error) {
         std::fprintf(stderr, "pellox-startup-bench: %s\n", error.what());
         return 1;

@@ -1,0 +1,17 @@
+// The start-up benchmark's second yardstick: the Pellox window's controls as Qt's stock
+// widgets, started as Pellox starts, in the same font set-up.
+
+#include "Fonts.h"
+#include "StockWindow.h"
+
+#include <QApplication>
+
+int main(int argc, char** argv)
+{
+    QApplication application(argc, argv);
+    QApplication::setApplicationDisplayName(QStringLiteral("Pellox"));
+    pellox::SetUpProgramFonts();
+    pellox::StockWindow window;
+    window.show();
+    return QApplication::exec();
+}
