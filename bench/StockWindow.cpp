@@ -3,6 +3,7 @@
 #include "Fonts.h"
 #include "GenerationSettings.h"
 #include "Main.h"
+#include "Place.h"
 #include "Pools.h"
 
 #include <QCheckBox>
@@ -16,14 +17,6 @@
 namespace pellox {
 
 namespace {
-
-template <class Control>
-Control* Place(Control* control, const char* name, QRect geometry)
-{
-    control->setObjectName(QLatin1String(name));
-    control->setGeometry(geometry);
-    return control;
-}
 
 template <class Button>
 void PlaceButton(QWidget* parent, const char* name, const QString& caption, bool checked, QRect geometry)

@@ -8,6 +8,7 @@
 #include "LengthField.h"
 #include "MarkBox.h"
 #include "NValEdit.h"
+#include "Place.h"
 #include "Pools.h"
 #include "UpDown.h"
 
@@ -29,14 +30,6 @@
 namespace pellox {
 
 namespace {
-
-template <class Control>
-Control* Place(Control* control, const char* name, QRect geometry)
-{
-    control->setObjectName(QLatin1String(name));
-    control->setGeometry(geometry);
-    return control;
-}
 
 QLabel* MakeLabel(QWidget* parent, const char* name, const QString& caption, Qt::Alignment alignment,
                   QRect geometry)
