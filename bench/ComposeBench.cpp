@@ -1,9 +1,9 @@
 // Passwords per second of ComposePassword with the system's random source, and the same number
 // of raw bytes from that source as the baseline: how close composing runs to the source's speed.
 
-#include "ComposePassword.h"
-#include "Pools.h"
-#include "SystemRandomSource.h"
+#include "generation/ComposePassword.h"
+#include "generation/Pools.h"
+#include "generation/SystemRandomSource.h"
 
 #include <benchmark/benchmark.h>
 

@@ -4,8 +4,8 @@
 // and the lines written 1 MiB at a time. No composition, no reservation, no options.
 // Usage: pellox-least-work LENGTH COUNT [--symbols]
 
-#include "Pools.h"
-#include "UniformDraw.h"
+#include "generation/Pools.h"
+#include "generation/UniformDraw.h"
 
 #include <array>
 #include <cstdint>

@@ -5,7 +5,7 @@
 // it, rename it over the file).
 //   build/release/bench/pellox-settings-file-bench
 
-#include "SettingsStore.h"
+#include "settings/SettingsStore.h"
 
 #include <algorithm>
 #include <chrono>

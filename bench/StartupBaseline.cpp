@@ -2,7 +2,7 @@
 // label «パスワード：» in the window's font, activated on showing as the Pellox window is,
 // and nothing else: no controls, no settings, no icon.
 
-#include "Fonts.h"
+#include "ui/Fonts.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -1,8 +1,8 @@
 // The start-up benchmark's second yardstick: the Pellox window's controls as Qt's stock
 // widgets, started as Pellox starts, in the same font set-up.
 
-#include "Fonts.h"
 #include "StockWindow.h"
+#include "ui/Fonts.h"
 
 #include <QApplication>
 

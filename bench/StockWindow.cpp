@@ -1,10 +1,10 @@
 #include "StockWindow.h"
 
-#include "Fonts.h"
-#include "GenerationSettings.h"
-#include "Main.h"
-#include "Place.h"
-#include "Pools.h"
+#include "generation/GenerationSettings.h"
+#include "generation/Pools.h"
+#include "ui/Fonts.h"
+#include "ui/Main.h"
+#include "ui/Place.h"
 
 #include <QCheckBox>
 #include <QGroupBox>

@@ -1,6 +1,6 @@
-#include "CommandLine.h"
+#include "cli/CommandLine.h"
 
-#include "Pools.h"
+#include "generation/Pools.h"
 
 #include <CLI/CLI.hpp>
 

@@ -1,7 +1,7 @@
 #pragma once
 // Reads pellox-cli's options into a record and a count of passwords; composes and prints nothing.
 
-#include "GenerationSettings.h"
+#include "generation/GenerationSettings.h"
 
 #include <cstdint>
 #include <string>

@@ -1,8 +1,8 @@
-#include "Output.h"
+#include "cli/Output.h"
 
-#include "ComposePassword.h"
-#include "MeasureEntropy.h"
-#include "Pools.h"
+#include "generation/ComposePassword.h"
+#include "generation/MeasureEntropy.h"
+#include "generation/Pools.h"
 
 #include <cerrno>
 #include <cstring>

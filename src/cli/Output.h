@@ -2,8 +2,8 @@
 // pellox-cli's output and exit status: the passwords or the usage on one stream, a failure as
 // one line on another. Composes from the source it is given, so a test can make it fail.
 
-#include "CommandLine.h"
-#include "RandomSource.h"
+#include "cli/CommandLine.h"
+#include "generation/RandomSource.h"
 
 #include <cstdio>
 #include <string_view>

@@ -1,8 +1,8 @@
 // pellox-cli: the generation core from the command line, for scripts and for measuring it.
 
-#include "CommandLine.h"
-#include "Output.h"
-#include "SystemRandomSource.h"
+#include "cli/CommandLine.h"
+#include "cli/Output.h"
+#include "generation/SystemRandomSource.h"
 
 #include <cstdio>
 #include <exception>

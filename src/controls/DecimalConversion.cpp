@@ -1,4 +1,4 @@
-#include "DecimalConversion.h"
+#include "controls/DecimalConversion.h"
 
 #include <algorithm>
 #include <bit>

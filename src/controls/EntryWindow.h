@@ -2,7 +2,7 @@
 // What the entry machine needs of the edit window under it: text, caret and selection, beep,
 // font colour, focus moves and clipboard. It decides nothing; the machine decides.
 
-#include "Color.h"
+#include "controls/Color.h"
 
 #include <optional>
 #include <string>

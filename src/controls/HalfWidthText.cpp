@@ -1,4 +1,4 @@
-#include "HalfWidthText.h"
+#include "controls/HalfWidthText.h"
 
 #include <cstddef>
 

@@ -1,7 +1,7 @@
-#include "LengthField.h"
+#include "controls/LengthField.h"
 
-#include "GenerationSettings.h"
-#include "NValEdit.h"
+#include "controls/NValEdit.h"
+#include "generation/GenerationSettings.h"
 
 #include <cstdint>
 

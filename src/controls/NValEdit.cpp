@@ -1,6 +1,6 @@
-#include "NValEdit.h"
+#include "controls/NValEdit.h"
 
-#include "Beep.h"
+#include "controls/Beep.h"
 
 #include <QAction>
 #include <QClipboard>

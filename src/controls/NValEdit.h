@@ -4,8 +4,8 @@
 // QLineEdit's own editing never changes the text on its own: the field writes it from Value,
 // and lets QLineEdit cut, clear or undo only where the entry asks for it before a new value.
 
-#include "EntryWindow.h"
-#include "NumberEntry.h"
+#include "controls/EntryWindow.h"
+#include "controls/NumberEntry.h"
 
 #include <QColor>
 #include <QLineEdit>

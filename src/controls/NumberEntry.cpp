@@ -1,7 +1,7 @@
-#include "NumberEntry.h"
+#include "controls/NumberEntry.h"
 
-#include "HalfWidthText.h"
-#include "NumberText.h"
+#include "controls/HalfWidthText.h"
+#include "controls/NumberText.h"
 
 #include <algorithm>
 #include <cmath>

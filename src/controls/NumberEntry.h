@@ -4,8 +4,8 @@
 // focus changes, clipboard requests and outside texts into new numbers. It owns no window;
 // it works through the EntryWindow it is given.
 
-#include "Color.h"
-#include "EntryWindow.h"
+#include "controls/Color.h"
+#include "controls/EntryWindow.h"
 
 #include <string>
 

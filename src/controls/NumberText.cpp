@@ -1,7 +1,7 @@
-#include "NumberText.h"
+#include "controls/NumberText.h"
 
-#include "DecimalConversion.h"
-#include "HalfWidthText.h"
+#include "controls/DecimalConversion.h"
+#include "controls/HalfWidthText.h"
 
 #include <algorithm>
 #include <charconv>

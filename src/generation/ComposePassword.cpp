@@ -1,7 +1,7 @@
-#include "ComposePassword.h"
+#include "generation/ComposePassword.h"
 
-#include "Pools.h"
-#include "ReserveSlot.h"
+#include "generation/Pools.h"
+#include "generation/ReserveSlot.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -1,8 +1,8 @@
 #pragma once
 // Turns one record and the two kept pools into a password; reads no control and keeps nothing.
 
-#include "GenerationSettings.h"
-#include "RandomSource.h"
+#include "generation/GenerationSettings.h"
+#include "generation/RandomSource.h"
 
 #include <array>
 #include <cstddef>

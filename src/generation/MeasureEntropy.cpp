@@ -1,7 +1,7 @@
-#include "MeasureEntropy.h"
+#include "generation/MeasureEntropy.h"
 
-#include "ComposePassword.h"
-#include "Pools.h"
+#include "generation/ComposePassword.h"
+#include "generation/Pools.h"
 
 #include <algorithm>
 #include <array>

@@ -1,7 +1,7 @@
 #pragma once
 // The exact entropy and min-entropy, in bits, of the passwords one record composes; draws nothing.
 
-#include "GenerationSettings.h"
+#include "generation/GenerationSettings.h"
 
 #include <optional>
 #include <string_view>

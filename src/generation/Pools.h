@@ -1,7 +1,7 @@
 #pragma once
 // The fixed symbol table and the character pools built from a record; pure, no randomness.
 
-#include "GenerationSettings.h"
+#include "generation/GenerationSettings.h"
 
 #include <array>
 #include <span>

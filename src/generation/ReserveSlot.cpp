@@ -1,4 +1,4 @@
-#include "ReserveSlot.h"
+#include "generation/ReserveSlot.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -1,7 +1,7 @@
 #pragma once
 // One step of a composition: reserves one position of the slot template for a required kind.
 
-#include "RandomSource.h"
+#include "generation/RandomSource.h"
 
 #include <string>
 

@@ -1,6 +1,6 @@
-#include "SystemRandomSource.h"
+#include "generation/SystemRandomSource.h"
 
-#include "UniformDraw.h"
+#include "generation/UniformDraw.h"
 
 namespace pellox {
 

@@ -1,7 +1,7 @@
 #pragma once
 // RandomSource over the operating system's cryptographic generator; never a clock or a PRNG.
 
-#include "RandomSource.h"
+#include "generation/RandomSource.h"
 
 #include <array>
 #include <cstddef>

@@ -1,4 +1,4 @@
-#include "SystemRandomSource.h"
+#include "generation/SystemRandomSource.h"
 
 #include <atomic>
 #include <cerrno>

@@ -1,7 +1,7 @@
 #pragma once
 // The per-user settings file as a settings backend: the platform backend off Windows.
 
-#include "SettingsBackend.h"
+#include "settings/SettingsBackend.h"
 
 #include <chrono>
 #include <memory>

@@ -1,6 +1,6 @@
-#include "FileLock.h"
+#include "settings/FileLock.h"
 
-#include "FileFailure.h"
+#include "settings/FileFailure.h"
 
 #include <cerrno>
 #include <fcntl.h>

@@ -1,6 +1,6 @@
-#include "RegularFile.h"
+#include "settings/RegularFile.h"
 
-#include "FileFailure.h"
+#include "settings/FileFailure.h"
 
 #include <algorithm>
 #include <cerrno>

@@ -1,6 +1,6 @@
-#include "ReplaceFile.h"
+#include "settings/ReplaceFile.h"
 
-#include "FileFailure.h"
+#include "settings/FileFailure.h"
 
 #include <cerrno>
 #include <fcntl.h>

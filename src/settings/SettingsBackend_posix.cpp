@@ -4,13 +4,13 @@
 // A file failure's message gets a second line with the path and the reason, so that a user
 // whose saves keep failing knows what to mend.
 
-#include "FileBackend.h"
-#include "FileFailure.h"
-#include "FileLock.h"
-#include "IniDocument.h"
-#include "RegularFile.h"
-#include "ReplaceFile.h"
-#include "SettingsFileLocation.h"
+#include "settings/FileBackend.h"
+#include "settings/FileFailure.h"
+#include "settings/FileLock.h"
+#include "settings/IniDocument.h"
+#include "settings/RegularFile.h"
+#include "settings/ReplaceFile.h"
+#include "settings/SettingsFileLocation.h"
 
 #include <cerrno>
 #include <filesystem>

@@ -1,7 +1,7 @@
 // The settings key in the per-user registry, HKEY_CURRENT_USER. Only the key is held open;
 // every access opens its section afresh and closes it again.
 
-#include "SettingsBackend.h"
+#include "settings/SettingsBackend.h"
 
 #include <windows.h>
 

@@ -1,4 +1,4 @@
-#include "SettingsFileLocation.h"
+#include "settings/SettingsFileLocation.h"
 
 #include <cstdlib>
 #include <pwd.h>

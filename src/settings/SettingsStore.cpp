@@ -1,6 +1,6 @@
-#include "SettingsStore.h"
+#include "settings/SettingsStore.h"
 
-#include "ValueAccess.h"
+#include "settings/ValueAccess.h"
 
 #include <array>
 #include <cmath>

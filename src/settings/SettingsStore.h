@@ -2,8 +2,8 @@
 // The twelve stored values as a record, and their load and save over a settings backend;
 // knows nothing of the window.
 
-#include "GenerationSettings.h"
-#include "SettingsBackend.h"
+#include "generation/GenerationSettings.h"
+#include "settings/SettingsBackend.h"
 
 #include <cstddef>
 #include <cstdint>

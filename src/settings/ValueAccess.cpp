@@ -1,6 +1,6 @@
-#include "ValueAccess.h"
+#include "settings/ValueAccess.h"
 
-#include "SettingsStore.h"
+#include "settings/SettingsStore.h"
 
 namespace pellox {
 namespace {

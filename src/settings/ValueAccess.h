@@ -3,7 +3,7 @@
 // to one value of a section. No caching, every call goes to the backend; missing and
 // unconvertible values read as the caller's default.
 
-#include "SettingsBackend.h"
+#include "settings/SettingsBackend.h"
 
 #include <cstdint>
 #include <optional>

@@ -1,4 +1,4 @@
-#include "BoxButtons.h"
+#include "ui/BoxButtons.h"
 
 namespace pellox {
 

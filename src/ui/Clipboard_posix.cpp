@@ -1,4 +1,4 @@
-#include "Clipboard.h"
+#include "ui/Clipboard.h"
 
 #include <QClipboard>
 #include <QEventLoop>

@@ -1,17 +1,17 @@
 // The behaviour of TfrmMain: the consistency rules, the handlers, the load at the first
 // activation and the save at closing.
 
-#include "Main.h"
+#include "ui/Main.h"
 
-#include "Beep.h"
-#include "Clipboard.h"
-#include "ComposePassword.h"
-#include "ErrorBox.h"
-#include "NValEdit.h"
-#include "Pools.h"
-#include "SettingsStore.h"
-#include "StrengthTip.h"
-#include "UpDown.h"
+#include "controls/Beep.h"
+#include "controls/NValEdit.h"
+#include "generation/ComposePassword.h"
+#include "generation/Pools.h"
+#include "settings/SettingsStore.h"
+#include "ui/Clipboard.h"
+#include "ui/ErrorBox.h"
+#include "ui/StrengthTip.h"
+#include "ui/UpDown.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -3,10 +3,10 @@
 // "生成" into a password on screen and on the clipboard, and loads and saves the choices
 // through the settings store. Composition, storage and number entry live in their own folders.
 
-#include "GenerationSettings.h"
-#include "RandomSource.h"
-#include "SettingsBackend.h"
-#include "SettingsStore.h"
+#include "generation/GenerationSettings.h"
+#include "generation/RandomSource.h"
+#include "settings/SettingsBackend.h"
+#include "settings/SettingsStore.h"
 
 #include <QWidget>
 

@@ -1,16 +1,16 @@
 // The layout of TfrmMain: every control with its name, caption, place, font, tab order and
 // first state. Positions are in device-independent pixels within the parent's client area.
 
-#include "Main.h"
+#include "ui/Main.h"
 
-#include "BoxButtons.h"
-#include "Fonts.h"
-#include "LengthField.h"
-#include "MarkBox.h"
-#include "NValEdit.h"
-#include "Place.h"
-#include "Pools.h"
-#include "UpDown.h"
+#include "controls/LengthField.h"
+#include "controls/NValEdit.h"
+#include "generation/Pools.h"
+#include "ui/BoxButtons.h"
+#include "ui/Fonts.h"
+#include "ui/MarkBox.h"
+#include "ui/Place.h"
+#include "ui/UpDown.h"
 
 #include <QCheckBox>
 #include <QFontMetrics>

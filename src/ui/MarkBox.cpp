@@ -1,4 +1,4 @@
-#include "MarkBox.h"
+#include "ui/MarkBox.h"
 
 #include <QFontMetrics>
 #include <QImage>

@@ -4,7 +4,7 @@
 // below its indicator, so that it reads as its own row's symbol and not as an overline of
 // the caption in the row below.
 
-#include "BoxButtons.h"
+#include "ui/BoxButtons.h"
 
 namespace pellox {
 

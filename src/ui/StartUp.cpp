@@ -1,10 +1,10 @@
 // The program's start-up: the application, its title, the window, the event loop, the end.
 
-#include "Clipboard.h"
-#include "Fonts.h"
-#include "Main.h"
-#include "QtTranslations.h"
-#include "SystemRandomSource.h"
+#include "generation/SystemRandomSource.h"
+#include "ui/Clipboard.h"
+#include "ui/Fonts.h"
+#include "ui/Main.h"
+#include "ui/QtTranslations.h"
 
 #include <QApplication>
 

@@ -1,4 +1,4 @@
-#include "StrengthTip.h"
+#include "ui/StrengthTip.h"
 
 #include <QWidget>
 

@@ -2,7 +2,7 @@
 // Tells the two figures of a password's settings on its field: the tooltip and the accessible
 // description, in Japanese.
 
-#include "MeasureEntropy.h"
+#include "generation/MeasureEntropy.h"
 
 #include <QString>
 

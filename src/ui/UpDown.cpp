@@ -1,6 +1,6 @@
-#include "UpDown.h"
+#include "ui/UpDown.h"
 
-#include "NValEdit.h"
+#include "controls/NValEdit.h"
 
 #include <QKeyEvent>
 #include <QToolButton>

@@ -3,10 +3,10 @@
 // the same caption, font and first state.
 
 #include "FakeSettingsBackend.h"
-#include "Fonts.h"
-#include "Main.h"
 #include "StockWindow.h"
-#include "SystemRandomSource.h"
+#include "generation/SystemRandomSource.h"
+#include "ui/Fonts.h"
+#include "ui/Main.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>

@@ -1,6 +1,6 @@
 // pellox-cli's composing part over a source that fails, with its streams in files.
 
-#include "Output.h"
+#include "cli/Output.h"
 
 #include "FailingRandomSource.h"
 

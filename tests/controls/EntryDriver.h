@@ -5,8 +5,8 @@
 // Used by the invariant test (random bytes) and by the fuzz target (the fuzzer's bytes).
 
 #include "FakeEntryWindow.h"
-#include "NumberEntry.h"
-#include "NumberText.h"
+#include "controls/NumberEntry.h"
+#include "controls/NumberText.h"
 
 #include <cmath>
 #include <cstddef>

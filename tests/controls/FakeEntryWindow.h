@@ -3,8 +3,8 @@
 // selection, an undo buffer and a clipboard, and records beeps, navigation and colours.
 // Like the platform, it notifies the entry of a real colour change before returning.
 
-#include "EntryWindow.h"
-#include "NumberEntry.h"
+#include "controls/EntryWindow.h"
+#include "controls/NumberEntry.h"
 
 #include <functional>
 #include <optional>

@@ -1,7 +1,7 @@
-#include "NValEdit.h"
+#include "controls/NValEdit.h"
 
-#include "Beep.h"
-#include "LengthField.h"
+#include "controls/Beep.h"
+#include "controls/LengthField.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,4 +1,4 @@
-#include "NumberEntry.h"
+#include "controls/NumberEntry.h"
 
 #include "FakeEntryWindow.h"
 

@@ -1,10 +1,10 @@
-#include "ComposePassword.h"
+#include "generation/ComposePassword.h"
 
 #include "ChiSquare.h"
 #include "LengthSettings.h"
-#include "Pools.h"
 #include "ScriptedRandomSource.h"
-#include "SystemRandomSource.h"
+#include "generation/Pools.h"
+#include "generation/SystemRandomSource.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #pragma once
 // Test records that differ from the defaults only in their lengths.
 
-#include "GenerationSettings.h"
+#include "generation/GenerationSettings.h"
 
 #include <cstdint>
 

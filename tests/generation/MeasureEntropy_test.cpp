@@ -1,11 +1,11 @@
-#include "MeasureEntropy.h"
+#include "generation/MeasureEntropy.h"
 
-#include "ComposePassword.h"
 #include "LengthSettings.h"
-#include "Pools.h"
-#include "ReserveSlot.h"
 #include "ScriptedRandomSource.h"
-#include "SystemRandomSource.h"
+#include "generation/ComposePassword.h"
+#include "generation/Pools.h"
+#include "generation/ReserveSlot.h"
+#include "generation/SystemRandomSource.h"
 
 #include <gtest/gtest.h>
 

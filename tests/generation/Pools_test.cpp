@@ -1,4 +1,4 @@
-#include "Pools.h"
+#include "generation/Pools.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
-#include "ReserveSlot.h"
+#include "generation/ReserveSlot.h"
 
 #include "ChiSquare.h"
 #include "ScriptedRandomSource.h"
-#include "SystemRandomSource.h"
+#include "generation/SystemRandomSource.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

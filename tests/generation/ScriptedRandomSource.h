@@ -1,7 +1,7 @@
 #pragma once
 // Test sources: one answers from a script and logs every call, one walks every answer sequence.
 
-#include "RandomSource.h"
+#include "generation/RandomSource.h"
 
 #include <gtest/gtest.h>
 

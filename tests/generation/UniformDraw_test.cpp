@@ -1,4 +1,4 @@
-#include "UniformDraw.h"
+#include "generation/UniformDraw.h"
 
 #include <gtest/gtest.h>
 

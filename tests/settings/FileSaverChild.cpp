@@ -4,7 +4,7 @@
 // saves A and B by turns unchanged; COUNT 0 loops until killed. Exit 1 on a failed save.
 
 #include "SampleChoices.h"
-#include "SettingsStore.h"
+#include "settings/SettingsStore.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -1,4 +1,4 @@
-#include "ValueAccess.h"
+#include "settings/ValueAccess.h"
 
 #include <gtest/gtest.h>
 

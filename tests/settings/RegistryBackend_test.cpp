@@ -2,9 +2,9 @@
 // works in a key of its own under HKEY_CURRENT_USER\Software\PelloxTest and removes it.
 
 #include "SampleChoices.h"
-#include "SettingsBackend.h"
-#include "SettingsStore.h"
 #include "StoredChoicesPrinting.h"
+#include "settings/SettingsBackend.h"
+#include "settings/SettingsStore.h"
 
 #include <gtest/gtest.h>
 #include <windows.h>

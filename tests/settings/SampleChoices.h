@@ -2,7 +2,7 @@
 // Two records of stored choices that differ from each other and from the defaults in every
 // value, for round trips and for telling whose save a file holds.
 
-#include "SettingsStore.h"
+#include "settings/SettingsStore.h"
 
 #include <string>
 

@@ -3,8 +3,8 @@
 // pointing at it, and the helpers that lay the file out, read it back and run a body in a
 // child process (as an ordinary user, or under a watchdog).
 
-#include "FileBackend.h"
-#include "SettingsStore.h"
+#include "settings/FileBackend.h"
+#include "settings/SettingsStore.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "SettingsFileLocation.h"
+#include "settings/SettingsFileLocation.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
 // What sits at the settings file's path, over the real file backend in a scratch folder: things
 // that are not regular files, huge files, links, frozen files, a held lock, other spellings.
 
-#include "FileLock.h"
 #include "SampleChoices.h"
 #include "ScratchConfig.h"
 #include "StoredChoicesPrinting.h"
+#include "settings/FileLock.h"
 
 #include <gtest/gtest.h>
 

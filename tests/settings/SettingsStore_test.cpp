@@ -1,5 +1,5 @@
-#include "SettingsStore.h"
 #include "StoredChoicesPrinting.h"
+#include "settings/SettingsStore.h"
 
 #include "FakeSettingsBackend.h"
 

@@ -1,7 +1,7 @@
-#include "ValueAccess.h"
+#include "settings/ValueAccess.h"
 
 #include "FakeSettingsBackend.h"
-#include "SettingsBackend.h"
+#include "settings/SettingsBackend.h"
 
 #include <gtest/gtest.h>
 

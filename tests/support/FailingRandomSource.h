@@ -2,7 +2,7 @@
 // A random source that draws from the system's until it is told to fail, and then fails as the
 // system's does when its generator cannot be read.
 
-#include "SystemRandomSource.h"
+#include "generation/SystemRandomSource.h"
 
 #include <cerrno>
 #include <cstdint>

@@ -2,7 +2,7 @@
 // An in-memory settings key for tests: text values by section and name, a record of every
 // call in order, and failures planted at a named value. Holds nothing across instances.
 
-#include "SettingsBackend.h"
+#include "settings/SettingsBackend.h"
 
 #include <map>
 #include <optional>

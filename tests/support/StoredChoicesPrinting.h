@@ -1,7 +1,7 @@
 #pragma once
 // Lets GoogleTest print a StoredChoices record value by value in its failure messages.
 
-#include "SettingsStore.h"
+#include "settings/SettingsStore.h"
 
 #include <ostream>
 

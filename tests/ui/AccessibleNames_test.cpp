@@ -2,10 +2,10 @@
 // and every spinner arrow, has a Japanese name; the symbol boxes are told apart by theirs.
 
 #include "FakeSettingsBackend.h"
-#include "Fonts.h"
-#include "Main.h"
-#include "Pools.h"
-#include "SystemRandomSource.h"
+#include "generation/Pools.h"
+#include "generation/SystemRandomSource.h"
+#include "ui/Fonts.h"
+#include "ui/Main.h"
 
 #include <QAccessible>
 #include <QCheckBox>

@@ -3,10 +3,10 @@
 // the style places it, at the window's device pixel ratio, and its ink is measured.
 
 #include "FakeSettingsBackend.h"
-#include "Fonts.h"
-#include "Main.h"
-#include "MarkBox.h"
-#include "SystemRandomSource.h"
+#include "generation/SystemRandomSource.h"
+#include "ui/Fonts.h"
+#include "ui/Main.h"
+#include "ui/MarkBox.h"
 
 #include <QApplication>
 #include <QCheckBox>

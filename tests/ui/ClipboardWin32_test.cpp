@@ -1,10 +1,10 @@
 // The Windows clipboard after 生成, as other programs see it: a small reader program beside
 // this test reads it back with GetClipboardData, and a holder program keeps it open.
 
-#include "ErrorBox.h"
 #include "FakeSettingsBackend.h"
-#include "Main.h"
-#include "SystemRandomSource.h"
+#include "generation/SystemRandomSource.h"
+#include "ui/ErrorBox.h"
+#include "ui/Main.h"
 
 #include <QCoreApplication>
 #include <QLineEdit>

@@ -3,9 +3,9 @@
 // and every character a password may hold in the password field's.
 
 #include "FakeSettingsBackend.h"
-#include "Fonts.h"
-#include "Main.h"
-#include "SystemRandomSource.h"
+#include "generation/SystemRandomSource.h"
+#include "ui/Fonts.h"
+#include "ui/Main.h"
 
 #include <QAbstractButton>
 #include <QFontDatabase>

@@ -1,12 +1,12 @@
-#include "Main.h"
+#include "ui/Main.h"
 
-#include "Beep.h"
-#include "ErrorBox.h"
 #include "FailingRandomSource.h"
 #include "FakeSettingsBackend.h"
-#include "Fonts.h"
-#include "NValEdit.h"
-#include "UpDown.h"
+#include "controls/Beep.h"
+#include "controls/NValEdit.h"
+#include "ui/ErrorBox.h"
+#include "ui/Fonts.h"
+#include "ui/UpDown.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -1,9 +1,9 @@
-#include "QtTranslations.h"
+#include "ui/QtTranslations.h"
 
 #include "FakeSettingsBackend.h"
-#include "Main.h"
-#include "NValEdit.h"
-#include "SystemRandomSource.h"
+#include "controls/NValEdit.h"
+#include "generation/SystemRandomSource.h"
+#include "ui/Main.h"
 
 #include <QAction>
 #include <QApplication>

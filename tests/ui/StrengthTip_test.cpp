@@ -1,10 +1,10 @@
 // The password field tells the two figures of the settings that made its password, after 生成.
 
-#include "Main.h"
+#include "ui/Main.h"
 
-#include "Beep.h"
 #include "FakeSettingsBackend.h"
-#include "SystemRandomSource.h"
+#include "controls/Beep.h"
+#include "generation/SystemRandomSource.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -1,6 +1,6 @@
-#include "LengthField.h"
-#include "NValEdit.h"
-#include "UpDown.h"
+#include "controls/LengthField.h"
+#include "controls/NValEdit.h"
+#include "ui/UpDown.h"
 
 #include <QTest>
 #include <QToolButton>

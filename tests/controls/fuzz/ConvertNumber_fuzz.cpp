@@ -2,7 +2,7 @@
 // correctly rounded on glibc and, in a process that never sets a locale, reads "." as the
 // point. The input becomes a number text: a sign, a power of ten and a run of digits, so
 // that both ends of the 80-bit range and long digit runs are reached.
-#include "NumberText.h"
+#include "controls/NumberText.h"
 
 #include <cmath>
 #include <cstddef>

@@ -1,6 +1,6 @@
 // Formats arbitrary 80-bit values with arbitrary widths and precisions and checks that the
 // texts agree with each other and read back as the number they show.
-#include "NumberText.h"
+#include "controls/NumberText.h"
 
 #include <cmath>
 #include <cstddef>

@@ -1,7 +1,7 @@
 // Feeds arbitrary bytes to ParseText: the first byte is the leading character, the rest the
 // text. Beyond not failing, a text must read the same once its ASCII characters are written
 // in their full-width forms, since the field maps those back before it reads.
-#include "NumberText.h"
+#include "controls/NumberText.h"
 
 #include <cmath>
 #include <cstddef>
