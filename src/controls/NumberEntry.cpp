@@ -42,29 +42,9 @@ int CharacterCount(const std::string& text)
 // A number text that the field formatted itself; such texts always read.
 long double ReadOwnText(const std::string& text) { return ConvertNumber(text).value_or(0.0L); }
 
-// The all-nines value of digits digits with decimals of them after the point.
-long double AllNines(int digits, int decimals)
-{
-    std::string text(static_cast<std::size_t>(digits), '9');
-    if (decimals > 0) {
-        text.insert(text.size() - static_cast<std::size_t>(decimals), 1, '.');
-    }
-    return ReadOwnText(text);
-}
-
 } // namespace
 
-NumberEntry::NumberEntry(EntryWindow& window) : window_(window)
-{
-    SetPrmtNegative(true);
-    SetMaxDigits(9);
-    SetFixDecimal(-1);
-    SetLeadingChar(' ');
-    putAComma_ = true;
-    minusColor_ = Color::WindowText();
-    plusColor_ = Color::WindowText();
-    colorSwitching_ = false;
-}
+NumberEntry::NumberEntry(EntryWindow& window) : window_(window) {}
 
 void NumberEntry::SetValue(long double x)
 {
@@ -91,34 +71,20 @@ long double NumberEntry::ApplySignRule(long double x)
 
 bool NumberEntry::ApplyRange(long double& x)
 {
-    const int m = maxDigits_;
-    const int f = fixDecimal_;
-    long double largest = 0;
-    long double overflow = 0;
-    if (f > 0) {
-        decimalCount_ = f;
+    decimalCount_ = std::max(fixDecimal_, 0);
+    if (fixDecimal_ > 0) {
+        // A value below the step still shows its fixed decimals as zeros («0.00»).
         pointEntered_ = x != 0;
-        largest = PowerOfTen(m - f) - PowerOfTen(-f);
-        overflow = PowerOfTen(m - f);
-    } else {
-        decimalCount_ = 0;
-        largest = PowerOfTen(m) - 1;
-        overflow = PowerOfTen(m);
     }
     if (std::fabs(x) < SmallestStep()) {
         x = 0;
-    } else if (std::fabs(x) > largest) {
-        x = minusEntered_ ? -overflow : overflow;
-    }
-    if (x == 0) {
         return false;
     }
-    if (std::fabs(x) >= PowerOfTen(m - decimalCount_) - PowerOfTen(-decimalCount_)) {
-        x = AllNines(m, decimalCount_);
-        if (minusEntered_) {
-            x = -x;
-        }
-        digitCount_ = m;
+    // Anything from the all-nines value up, infinity included, becomes that value.
+    const long double largest = LargestValue();
+    if (std::fabs(x) >= largest) {
+        x = minusEntered_ ? -largest : largest;
+        digitCount_ = maxDigits_;
         return false;
     }
     return true;
@@ -355,7 +321,16 @@ long double NumberEntry::SmallestStep() const
     return fixDecimal_ > 0 ? PowerOfTen(-fixDecimal_) : PowerOfTen(-(maxDigits_ - 1));
 }
 
-long double NumberEntry::LargestValue() const { return AllNines(maxDigits_, std::max(fixDecimal_, 0)); }
+long double NumberEntry::LargestValue() const
+{
+    // MaxDigits nines with the fixed decimals after a point (MaxDigits 5, FixDecimal 2: 999.99),
+    // read as the field reads its own texts.
+    std::string nines(static_cast<std::size_t>(maxDigits_), '9');
+    if (fixDecimal_ > 0) {
+        nines.insert(nines.size() - static_cast<std::size_t>(fixDecimal_), 1, '.');
+    }
+    return ReadOwnText(nines);
+}
 
 bool NumberEntry::HasSelection() const { return window_.SelectionLength() > 0; }
 

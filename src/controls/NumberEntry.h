@@ -23,7 +23,7 @@ enum class EntryKey { Back, Return, Escape, Home, Left, Up, Down, Delete, Other 
 
 class NumberEntry {
 public:
-    // Sets the defaults; writes no text. The window must outlive the entry.
+    // Starts at the defaults below; writes no text. The window must outlive the entry.
     explicit NumberEntry(EntryWindow& window);
     NumberEntry(const NumberEntry&) = delete;
     NumberEntry& operator=(const NumberEntry&) = delete;
@@ -124,26 +124,47 @@ private:
 
     EntryWindow& window_;
 
-    bool prmtNegative_ = false;
-    char leadingChar_ = '\0';
+    // Properties, at their defaults.
+    int maxDigits_ = 9;
+    bool prmtNegative_ = true;
+    int fixDecimal_ = -1;
+    bool delAllClear_ = false;
+    char leadingChar_ = ' ';
     bool zeroDisplay_ = false;
-    int maxDigits_ = 0;
-    int digitCount_ = 0;
-    int decimalCount_ = 0;
-    int fixDecimal_ = 0;
-    bool pointEntered_ = false;
-    long double value_ = 0;
-    bool minusEntered_ = false;
-    bool mouseActivated_ = false;
-    bool doubleClicked_ = false;
-    bool putAComma_ = false;
+    bool putAComma_ = true;
     bool enterNext_ = false;
     bool arrowNext_ = false;
+    Color minusColor_ = Color::WindowText();
+
+    // The number and the entry that the text is drawn from. For example, at the defaults:
+    //   text       value_   minusEntered_  pointEntered_  digitCount_  decimalCount_
+    //   (empty)    0        false          false          0            0
+    //   «-»        -0       true           false          0            0
+    //   «-0.»      -0       true           true           1            0
+    //   «-0.05»    -0.05    true           true           3            2
+    //   «1,234.5»  1234.5   false          true           5            1
+    // The "0" before a point counts as a digit, separators and the minus do not; a zero with
+    // no point in force counts none. digitCount_ stays within maxDigits_, and with fixed
+    // decimals decimalCount_ within fixDecimal_.
+    long double value_ = 0;
+    bool minusEntered_ = false;
+    bool pointEntered_ = false;
+    int digitCount_ = 0;
+    int decimalCount_ = 0;
+
+    // Escape's value, from the last focus change or the end of loading.
     long double entryValue_ = 0;
+    // Set between a click's activation and the focus gain it brings; the focus gain then
+    // selects nothing.
+    bool mouseActivated_ = false;
+    // Set by a double click until the next release, which then keeps its word selection.
+    bool doubleClicked_ = false;
+    // Cleared while the field writes its own text, so that the write is not read back.
     bool parseOuterText_ = false;
-    bool delAllClear_ = false;
-    Color minusColor_;
-    Color plusColor_;
+    // The colour of values without a minus; follows a font colour set from outside.
+    Color plusColor_ = Color::WindowText();
+    // Set while the field changes its own font colour, so that the change is not taken as
+    // one from outside.
     bool colorSwitching_ = false;
     bool loading_ = true;
 };

@@ -226,6 +226,16 @@ public:
         if (e.DigitCount() < 0 || e.DecimalCount() < 0) {
             return "a negative count";
         }
+        // The digit limits that typing keeps, as far as the counts show them.
+        if (e.DigitCount() > e.MaxDigits()) {
+            return "DigitCount " + std::to_string(e.DigitCount()) + " above MaxDigits";
+        }
+        if (e.FixDecimal() >= 0 && e.DecimalCount() > e.FixDecimal()) {
+            return "DecimalCount " + std::to_string(e.DecimalCount()) + " above FixDecimal";
+        }
+        if (e.FixDecimal() >= 0 && e.DigitCount() - e.DecimalCount() > e.MaxDigits() - e.FixDecimal()) {
+            return "more integer digits than MaxDigits less FixDecimal leaves";
+        }
         if (!e.ParseOuterText() || e.ColorSwitching()) {
             return "a flag of the field's own changes left set";
         }
