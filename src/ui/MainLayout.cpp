@@ -3,7 +3,7 @@
 
 #include "ui/Main.h"
 
-#include "controls/LengthField.h"
+#include "ui/LengthField.h"
 #include "controls/NValEdit.h"
 #include "generation/Pools.h"
 #include "ui/BoxButtons.h"

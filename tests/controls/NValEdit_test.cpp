@@ -1,7 +1,6 @@
 #include "controls/NValEdit.h"
 
 #include "controls/Beep.h"
-#include "controls/LengthField.h"
 
 #include <QAction>
 #include <QApplication>
@@ -41,8 +40,16 @@ protected:
     }
     void TearDown() override { SetBeepHook({}); }
 
-    // The main window's length fields.
-    void LoadLengthField(long double value) { pellox::LoadLengthField(*field, value); }
+    // Set up as the main window's length fields are.
+    void LoadLengthField(long double value)
+    {
+        field->SetMaxDigits(3);
+        field->SetPrmtNegative(false);
+        field->SetFixDecimal(0);
+        field->SetZeroDisplay(true);
+        field->SetEnterNext(true);
+        Load(value);
+    }
     void Load(long double value)
     {
         field->SetValue(value);

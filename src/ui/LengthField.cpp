@@ -1,4 +1,4 @@
-#include "controls/LengthField.h"
+#include "ui/LengthField.h"
 
 #include "controls/NValEdit.h"
 #include "generation/GenerationSettings.h"
