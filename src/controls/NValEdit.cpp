@@ -1,6 +1,7 @@
 #include "controls/NValEdit.h"
 
 #include "controls/Beep.h"
+#include "controls/EntryWindow.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -16,6 +17,8 @@
 #include <QMouseEvent>
 #include <QPalette>
 
+#include <memory>
+#include <optional>
 #include <string>
 
 namespace pellox {
@@ -70,6 +73,16 @@ Color FromQColor(const QColor& c)
                       static_cast<std::uint8_t>(c.blue()));
 }
 
+// The clipboard's text, or nothing when it holds none.
+std::optional<std::string> ClipboardText()
+{
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+    if (data == nullptr || !data->hasText()) {
+        return std::nullopt;
+    }
+    return data->text().toStdString();
+}
+
 QString MenuText(const char* caption, QKeySequence::StandardKey key)
 {
     QString text = QCoreApplication::translate("QLineEdit", caption);
@@ -81,7 +94,98 @@ QString MenuText(const char* caption, QKeySequence::StandardKey key)
 
 } // namespace
 
-TNValEdit::TNValEdit(QWidget* parent) : QLineEdit(parent), entry_(*this)
+// The field's QLineEdit in the terms of the entry. Positions count characters; with nothing
+// selected the selection starts at the caret, where Qt's selectionStart() gives -1.
+class TNValEdit::Window final : public EntryWindow {
+public:
+    explicit Window(TNValEdit& field) : field_(field) {}
+
+    std::string WindowText() const override { return field_.text().toStdString(); }
+    void StoreWindowText(const std::string& text) override
+    {
+        field_.QLineEdit::setText(QString::fromStdString(text));
+    }
+    int SelectionStart() const override
+    {
+        return field_.hasSelectedText() ? field_.selectionStart() : field_.cursorPosition();
+    }
+    int SelectionLength() const override { return field_.selectionLength(); }
+    void PlaceCaret(int position) override
+    {
+        field_.deselect();
+        field_.setCursorPosition(position);
+    }
+    void SelectWholeText() override { field_.selectAll(); }
+    void Beep() override { MessageBeep(); }
+    Color FontColor() const override;
+    void SetFontColor(Color color) override;
+    void RequestNavigation(bool previous) override { field_.focusNextPrevChild(!previous); }
+    std::optional<std::string> ClipboardText() const override { return pellox::ClipboardText(); }
+    void CutSelection() override { field_.cut(); }
+    void ClearSelection() override
+    {
+        if (field_.hasSelectedText()) {
+            field_.del();
+        }
+    }
+    void UndoEdit() override { field_.undo(); }
+    bool HasParentControl() const override { return field_.parentWidget() != nullptr; }
+    bool IsReadOnly() const override { return field_.isReadOnly(); }
+    bool IsAutoSelect() const override { return field_.AutoSelect(); }
+    void CloseInputMethod() override { field_.setAttribute(Qt::WA_InputMethodEnabled, false); }
+
+private:
+    TNValEdit& field_;
+};
+
+Color TNValEdit::Window::FontColor() const
+{
+    const QPalette& own = field_.palette();
+    // Without a text colour of its own the field shows its surroundings' window text.
+    if (!own.isBrushSet(QPalette::Active, QPalette::Text)) {
+        return Color::WindowText();
+    }
+    return FromQColor(own.color(QPalette::Active, QPalette::Text));
+}
+
+void TNValEdit::Window::SetFontColor(Color color)
+{
+    const QPalette own = field_.palette();
+    if (color.IsWindowText()) {
+        if (!own.isBrushSet(QPalette::Active, QPalette::Text) &&
+            !own.isBrushSet(QPalette::Inactive, QPalette::Text)) {
+            return;
+        }
+        // The window text is inherited, not copied, so that a change of the surroundings'
+        // text colour shows in the field at once. Every other colour of its own stays.
+        QPalette inherited;
+        for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+            for (int role = 0; role < QPalette::NColorRoles; ++role) {
+                const auto colorRole = static_cast<QPalette::ColorRole>(role);
+                const bool ownText = colorRole == QPalette::Text && group != QPalette::Disabled;
+                if (own.isBrushSet(group, colorRole) && !ownText) {
+                    inherited.setBrush(group, colorRole, own.brush(group, colorRole));
+                }
+            }
+        }
+        field_.setPalette(inherited);
+        return;
+    }
+    const QColor shown = ToQColor(color);
+    if (own.color(QPalette::Active, QPalette::Text) == shown &&
+        own.color(QPalette::Inactive, QPalette::Text) == shown &&
+        own.isBrushSet(QPalette::Active, QPalette::Text)) {
+        return;
+    }
+    // The disabled colours stay the style's, so a disabled field still looks disabled.
+    QPalette p = own;
+    p.setColor(QPalette::Active, QPalette::Text, shown);
+    p.setColor(QPalette::Inactive, QPalette::Text, shown);
+    field_.setPalette(p);
+}
+
+TNValEdit::TNValEdit(QWidget* parent)
+    : QLineEdit(parent), window_(std::make_unique<Window>(*this)), entry_(*window_)
 {
     setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     setAttribute(Qt::WA_InputMethodEnabled, false);
@@ -133,7 +237,7 @@ void TNValEdit::SetMinusColor(const QColor& c)
 
 void TNValEdit::EndLoading() { entry_.EndLoading(); }
 
-void TNValEdit::SetText(const QString& text) { entry_.HandleSetText(text.toStdString()); }
+void TNValEdit::setText(const QString& text) { entry_.HandleSetText(text.toStdString()); }
 
 const NumberEntry& TNValEdit::Entry() const { return entry_; }
 
@@ -292,7 +396,7 @@ void TNValEdit::changeEvent(QEvent* event)
         entry_.HandleFontChanged();
     } else if (event->type() == QEvent::ReadOnlyChange) {
         // QLineEdit turns the input method back on for an editable field.
-        CloseInputMethod();
+        window_->CloseInputMethod();
     }
 }
 
@@ -301,100 +405,5 @@ void TNValEdit::inputMethodEvent(QInputMethodEvent* event)
     // A composed text would go into the field past the entry.
     event->ignore();
 }
-
-// The entry's window.
-
-std::string TNValEdit::WindowText() const { return text().toStdString(); }
-
-void TNValEdit::StoreWindowText(const std::string& text) { QLineEdit::setText(QString::fromStdString(text)); }
-
-int TNValEdit::SelectionStart() const { return hasSelectedText() ? selectionStart() : cursorPosition(); }
-
-int TNValEdit::SelectionLength() const { return selectionLength(); }
-
-void TNValEdit::PlaceCaret(int position)
-{
-    deselect();
-    setCursorPosition(position);
-}
-
-void TNValEdit::SelectWholeText() { selectAll(); }
-
-void TNValEdit::Beep() { MessageBeep(); }
-
-Color TNValEdit::FontColor() const
-{
-    // Without a text colour of its own the field shows its surroundings' window text.
-    if (!palette().isBrushSet(QPalette::Active, QPalette::Text)) {
-        return Color::WindowText();
-    }
-    return FromQColor(palette().color(QPalette::Active, QPalette::Text));
-}
-
-void TNValEdit::SetFontColor(Color color)
-{
-    const QPalette own = palette();
-    if (color.IsWindowText()) {
-        if (!own.isBrushSet(QPalette::Active, QPalette::Text) &&
-            !own.isBrushSet(QPalette::Inactive, QPalette::Text)) {
-            return;
-        }
-        // The window text is inherited, not copied, so that a change of the surroundings'
-        // text colour shows in the field at once. Every other colour of its own stays.
-        QPalette inherited;
-        for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
-            for (int role = 0; role < QPalette::NColorRoles; ++role) {
-                const auto colorRole = static_cast<QPalette::ColorRole>(role);
-                const bool ownText = colorRole == QPalette::Text && group != QPalette::Disabled;
-                if (own.isBrushSet(group, colorRole) && !ownText) {
-                    inherited.setBrush(group, colorRole, own.brush(group, colorRole));
-                }
-            }
-        }
-        setPalette(inherited);
-        return;
-    }
-    const QColor shown = ToQColor(color);
-    if (own.color(QPalette::Active, QPalette::Text) == shown &&
-        own.color(QPalette::Inactive, QPalette::Text) == shown &&
-        own.isBrushSet(QPalette::Active, QPalette::Text)) {
-        return;
-    }
-    // The disabled colours stay the style's, so a disabled field still looks disabled.
-    QPalette p = own;
-    p.setColor(QPalette::Active, QPalette::Text, shown);
-    p.setColor(QPalette::Inactive, QPalette::Text, shown);
-    setPalette(p);
-}
-
-void TNValEdit::RequestNavigation(bool previous) { focusNextPrevChild(!previous); }
-
-std::optional<std::string> TNValEdit::ClipboardText() const
-{
-    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
-    if (data == nullptr || !data->hasText()) {
-        return std::nullopt;
-    }
-    return data->text().toStdString();
-}
-
-void TNValEdit::CutSelection() { cut(); }
-
-void TNValEdit::ClearSelection()
-{
-    if (hasSelectedText()) {
-        del();
-    }
-}
-
-void TNValEdit::UndoEdit() { undo(); }
-
-bool TNValEdit::HasParentControl() const { return parentWidget() != nullptr; }
-
-bool TNValEdit::IsReadOnly() const { return isReadOnly(); }
-
-bool TNValEdit::IsAutoSelect() const { return autoSelect_; }
-
-void TNValEdit::CloseInputMethod() { setAttribute(Qt::WA_InputMethodEnabled, false); }
 
 } // namespace pellox

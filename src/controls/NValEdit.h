@@ -1,20 +1,22 @@
 #pragma once
 // TNValEdit: the numeric entry field as a QLineEdit. It only translates Qt events into
-// NumberEntry calls and applies what the entry says; all editing rules live in NumberEntry.
+// NumberEntry calls; all editing rules live in NumberEntry, which works on the line edit
+// through a private adapter in the entry's own terms (text, caret, selection, beep, colour).
 // QLineEdit's own editing never changes the text on its own: the field writes it from Value,
 // and lets QLineEdit cut, clear or undo only where the entry asks for it before a new value.
 
-#include "controls/EntryWindow.h"
 #include "controls/NumberEntry.h"
 
 #include <QColor>
 #include <QLineEdit>
 
+#include <memory>
+
 class QMenu;
 
 namespace pellox {
 
-class TNValEdit : public QLineEdit, private EntryWindow {
+class TNValEdit : public QLineEdit {
     Q_OBJECT
 public:
     explicit TNValEdit(QWidget* parent = nullptr);
@@ -53,10 +55,10 @@ public:
     // Changed stays silent.
     void EndLoading();
 
-    // Text written from outside (a spinner, a program): parsed back into Value.
-    void SetText(const QString& text);
-    // The text is read-only to code: it follows Value, or goes through SetText.
-    void setText(const QString&) = delete;
+    // A text written from outside (a spinner, a program) is parsed back into Value, which the
+    // text then follows. It hides QLineEdit::setText, which would leave Value behind; a call
+    // through a plain QLineEdit bypasses the field.
+    void setText(const QString& text);
 
     const NumberEntry& Entry() const;
 
@@ -77,31 +79,15 @@ protected:
     void inputMethodEvent(QInputMethodEvent* event) override;
 
 private:
-    // EntryWindow: the QLineEdit under the entry.
-    std::string WindowText() const override;
-    void StoreWindowText(const std::string& text) override;
-    int SelectionStart() const override;
-    int SelectionLength() const override;
-    void PlaceCaret(int position) override;
-    void SelectWholeText() override;
-    void Beep() override;
-    Color FontColor() const override;
-    void SetFontColor(Color color) override;
-    void RequestNavigation(bool previous) override;
-    std::optional<std::string> ClipboardText() const override;
-    void CutSelection() override;
-    void ClearSelection() override;
-    void UndoEdit() override;
-    bool HasParentControl() const override;
-    bool IsReadOnly() const override;
-    bool IsAutoSelect() const override;
-    void CloseInputMethod() override;
+    // The field's QLineEdit as the entry's edit window; in NValEdit.cpp.
+    class Window;
 
     // Runs a character that the entry passed on: the edit window's copy, or a request.
     void RunPassedOnChar(char32_t ch);
     QMenu* CreateEditMenu();
 
     bool autoSelect_ = true;
+    std::unique_ptr<Window> window_;
     NumberEntry entry_;
 };
 

@@ -100,7 +100,7 @@ void TUpDown::resizeEvent(QResizeEvent* event)
 void TUpDown::WritePosition()
 {
     if (buddy_ != nullptr) {
-        buddy_->SetText(QString::number(position_));
+        buddy_->setText(QString::number(position_));
     }
 }
 

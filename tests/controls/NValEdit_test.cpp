@@ -380,14 +380,14 @@ TEST_F(NValEditTest, AnOutsideTextBecomesTheValueWithTheCaretAtTheEnd)
 {
     LoadLengthField(8);
     FocusByTab();
-    field->SetText(QStringLiteral("9"));
+    field->setText(QStringLiteral("9"));
     EXPECT_EQ(field->Value(), 9);
     EXPECT_EQ(field->text(), "9");
     EXPECT_EQ(field->cursorPosition(), 1);
     EXPECT_FALSE(field->hasSelectedText());
-    field->SetText(QStringLiteral("100"));
+    field->setText(QStringLiteral("100"));
     EXPECT_EQ(field->text(), "100");
-    field->SetText(QStringLiteral("x"));
+    field->setText(QStringLiteral("x"));
     EXPECT_EQ(field->text(), "0");
 }
 
