@@ -2,7 +2,8 @@
 # The password stays pasteable after the window closes: the program goes on without a
 # window, serving it, until another program copies (then it ends within a second) or
 # the display goes away. With nothing generated the close ends it at once, and a second
-# pellox's password lets the first one go the same way.
+# pellox's password lets the first one go the same way. A password selected in the field
+# goes with the program: nothing is left for a clipboard manager to keep.
 source "$(dirname "$0")/harness.sh"
 
 StartDisplay
@@ -30,6 +31,24 @@ FindWindow
 RequestClose
 ExpectEnded 1 "its window was closed with nothing generated"
 ClipboardReads "copied elsewhere" || Fail "closing without a password changed the clipboard"
+
+Step "a selected password goes with the program"
+StartSelectionKeeper
+StartPellox
+FindWindow
+Generate
+SelectPassword
+WaitFor 5 "the selected password as the PRIMARY selection" PrimaryReads "$PASSWORD"
+RequestClose
+ExpectServing
+TakeClipboard "copied after the selection"
+ExpectEnded 5 "another program took the clipboard"
+if primary=$(ReadPrimary); then
+    [ "$primary" != "$PASSWORD" ] ||
+        Fail "the password selected in the field is still offered as the PRIMARY selection after the end:"$'\n'"$(cat "$E2E_WORK/keeper")"
+fi
+StopProcess "$KEEPER_PID"
+KEEPER_PID=""
 
 Step "a second pellox generates"
 StartPellox

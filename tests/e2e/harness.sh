@@ -5,6 +5,7 @@
 #   PELLOX_E2E_PROGRAM    the installed bin/pellox
 #   PELLOX_E2E_CLOSE      the helper that sends WM_DELETE_WINDOW
 #   PELLOX_E2E_BELL       the helper that waits for the X bell
+#   PELLOX_E2E_KEEPER     the stand-in clipboard manager (only where a scenario starts one)
 #   PELLOX_E2E_ARTIFACTS  where screenshots go
 # Every wait polls with a deadline; the EXIT trap stops every process started here.
 
@@ -17,6 +18,7 @@ set -euo pipefail
 
 # Client-area rectangles of the layout (left top width height). The length
 # fields sit in grpNum at 8,56, the kind boxes in grpCase at 8,160.
+readonly TXT_PASSWORD="80 16 257 26"
 readonly CMD_MAKE="344 16 65 27"
 readonly NUM_FIX="104 80 73 21"
 readonly CHK_KIND1="24 184 97 17"
@@ -39,6 +41,7 @@ CLOSED_PID=""
 # The xclip that holds the clipboard after TakeClipboard.
 TAKER_PID=""
 LISTENER_PID=""
+KEEPER_PID=""
 A11Y_BUS_PID=""
 WINDOW=""
 PASSWORD=""
@@ -78,6 +81,7 @@ Cleanup() {
     [ -z "$PELLOX_PID" ] || StopProcess "$PELLOX_PID"
     [ -z "$CLOSED_PID" ] || StopProcess "$CLOSED_PID"
     [ -z "$TAKER_PID" ] || StopProcess "$TAKER_PID"
+    [ -z "$KEEPER_PID" ] || StopProcess "$KEEPER_PID"
     [ -z "$XVFB_PID" ] || StopProcess "$XVFB_PID"
     [ -z "$WESTON_PID" ] || StopProcess "$WESTON_PID"
     rm -rf "$E2E_WORK"
@@ -354,6 +358,32 @@ TakeClipboard() {
     xclip -quiet -selection clipboard -i "$E2E_WORK/taken" >>"$E2E_WORK/xclip.log" 2>&1 &
     TAKER_PID=$!
     WaitFor 5 "«$1» from another program on the clipboard" ClipboardReads "$1"
+}
+
+ReadPrimary() {
+    timeout 3 xclip -o -selection primary 2>/dev/null
+}
+
+PrimaryReads() { # TEXT
+    [ "$(ReadPrimary)" = "$1" ]
+}
+
+# SelectPassword: drags the mouse across the password field, as a person selects its text;
+# on X11 the selection becomes the PRIMARY selection.
+SelectPassword() {
+    local left top width height
+    read -r left top width height <<<"$TXT_PASSWORD"
+    xdotool mousemove --window "$WINDOW" $((left + 2)) $((top + height / 2)) mousedown 1 \
+        mousemove --window "$WINDOW" $((left + width - 2)) $((top + height / 2)) mouseup 1
+}
+
+# A clipboard manager of the kind that keeps both selections: what a program still owns
+# when it ends, it takes over and goes on offering. Runs to the end of the scenario.
+StartSelectionKeeper() {
+    : "${PELLOX_E2E_KEEPER:?the stand-in clipboard manager is not given}"
+    "$PELLOX_E2E_KEEPER" >"$E2E_WORK/keeper" 2>&1 &
+    KEEPER_PID=$!
+    WaitFor 5 "the stand-in clipboard manager" grep -qx keeping "$E2E_WORK/keeper"
 }
 
 # Closes the window and waits for the program to end with status 0. When it stays to
