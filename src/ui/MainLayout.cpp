@@ -3,11 +3,12 @@
 
 #include "ui/Main.h"
 
-#include "ui/LengthField.h"
 #include "controls/NValEdit.h"
 #include "generation/Pools.h"
 #include "ui/BoxButtons.h"
+#include "ui/ControlPlaces.h"
 #include "ui/Fonts.h"
+#include "ui/LengthField.h"
 #include "ui/MarkBox.h"
 #include "ui/Place.h"
 #include "ui/UpDown.h"
@@ -31,10 +32,10 @@ namespace pellox {
 
 namespace {
 
-QLabel* MakeLabel(QWidget* parent, const char* name, const QString& caption, Qt::Alignment alignment,
-                  QRect geometry)
+QLabel* MakeLabel(QWidget* parent, const ControlPlace& place, const QString& caption, Qt::Alignment alignment)
 {
-    auto* label = Place(new QLabel(caption, parent), name, geometry);
+    auto* label = Place(new QLabel(caption, parent), place);
+    const QRect geometry = label->geometry();
     label->setAlignment(alignment);
     // A caption is plain text: no markup and no accelerator.
     label->setTextFormat(Qt::PlainText);
@@ -47,36 +48,33 @@ QLabel* MakeLabel(QWidget* parent, const char* name, const QString& caption, Qt:
     return label;
 }
 
-QRadioButton* MakeRadio(QWidget* parent, const char* name, const QString& caption, bool selected,
-                        QRect geometry)
+QRadioButton* MakeRadio(QWidget* parent, const ControlPlace& place, const QString& caption, bool selected)
 {
-    auto* radio = Place(new TRadioButton(caption, parent), name, geometry);
+    auto* radio = Place(new TRadioButton(caption, parent), place);
     radio->setChecked(selected);
     return radio;
 }
 
-template <class Box = TCheckBox>
-QCheckBox* MakeCheck(QWidget* parent, const char* name, const QString& caption, bool checked, QRect geometry)
+QCheckBox* MakeCheck(QWidget* parent, const ControlPlace& place, const QString& caption, bool checked)
 {
-    auto* check = Place(new Box(caption, parent), name, geometry);
+    auto* check = Place(new TCheckBox(caption, parent), place);
     check->setChecked(checked);
     return check;
 }
 
 // The row's name is what a screen reader says for the field; the group box's title alone would
 // name all three fields alike.
-TNValEdit* MakeLengthField(QWidget* parent, const char* name, const QString& row, long double value,
-                           QRect geometry)
+TNValEdit* MakeLengthField(QWidget* parent, const ControlPlace& place, const QString& row, long double value)
 {
-    auto* field = Place(new TNValEdit(parent), name, geometry);
+    auto* field = Place(new TNValEdit(parent), place);
     field->setAccessibleName(row);
     LoadLengthField(*field, value);
     return field;
 }
 
-TUpDown* MakeSpinner(QWidget* parent, const char* name, TNValEdit* field, QRect geometry)
+TUpDown* MakeSpinner(QWidget* parent, const ControlPlace& place, TNValEdit* field)
 {
-    auto* spinner = Place(new TUpDown(static_cast<int>(field->Value()), parent), name, geometry);
+    auto* spinner = Place(new TUpDown(static_cast<int>(field->Value()), parent), place);
     spinner->SetBuddy(field);
     spinner->SetAccessibleRowName(field->accessibleName());
     return spinner;
@@ -87,10 +85,6 @@ TUpDown* MakeSpinner(QWidget* parent, const char* name, TNValEdit* field, QRect 
 constexpr std::array<int, SymbolSet::Count> SymbolTabOrder = {1,  2,  4,  3,  5,  10, 9,  8,  7,  6,  15,
                                                               14, 13, 12, 11, 20, 19, 18, 17, 16, 25, 24,
                                                               23, 22, 21, 30, 29, 28, 27, 26, 33, 32, 31};
-
-// Seven columns 50 px apart. The last stands 4 px further left than the design's 51 px
-// steps put it, so that «Space» keeps its margin to the frame.
-constexpr std::array<int, 7> SymbolColumnLefts = {16, 66, 116, 166, 216, 266, 316};
 
 // No control comes closer than this to its parent's right edge, as the kind and need boxes
 // and the generate button stand in the design.
@@ -193,69 +187,62 @@ void TfrmMain::CreateControls()
     // Every control starts in the state of the default choices.
     const GenerationSettings defaults;
 
-    lblPasswd = MakeLabel(this, "lblPasswd", QStringLiteral("パスワード："), Qt::AlignLeft | Qt::AlignVCenter,
-                          {8, 16, 73, 25});
-    txtPassword = Place(new QLineEdit(this), "txtPassword", {80, 16, 257, 26});
+    lblPasswd = MakeLabel(this, PlaceOf("lblPasswd"), QStringLiteral("パスワード："),
+                          Qt::AlignLeft | Qt::AlignVCenter);
+    txtPassword = Place(new QLineEdit(this), PlaceOf("txtPassword"));
     txtPassword->setReadOnly(true);
     txtPassword->setFont(TerminalFont());
     // A screen reader names the field after its label.
     lblPasswd->setBuddy(txtPassword);
-    cmdMake = Place(new QPushButton(QStringLiteral("生成"), this), "cmdMake", {344, 16, 65, 27});
+    cmdMake = Place(new QPushButton(QStringLiteral("生成"), this), PlaceOf("cmdMake"));
     // Enter on a focused button presses it, as Space does.
     cmdMake->setAutoDefault(true);
     FitButton(cmdMake);
 
-    grpNum = Place(new QGroupBox(QStringLiteral("文字数"), this), "grpNum", {8, 56, 401, 97});
-    grpCase = Place(new QGroupBox(QStringLiteral("使用文字種の制限"), this), "grpCase", {8, 160, 313, 105});
+    grpNum = Place(new QGroupBox(QStringLiteral("文字数"), this), PlaceOf("grpNum"));
+    grpCase = Place(new QGroupBox(QStringLiteral("使用文字種の制限"), this), PlaceOf("grpCase"));
     grpCase->setFont(WindowFont());
-    grpMark = Place(new QGroupBox(QStringLiteral("記号の制限"), this), "grpMark", {8, 272, 401, 153});
-    grpNeed = Place(new QGroupBox(QStringLiteral("条件"), this), "grpNeed", {328, 160, 81, 105});
+    grpMark = Place(new QGroupBox(QStringLiteral("記号の制限"), this), PlaceOf("grpMark"));
+    grpNeed = Place(new QGroupBox(QStringLiteral("条件"), this), PlaceOf("grpNeed"));
 
-    optNum1 = MakeRadio(grpNum, "optNum1", QStringLiteral("固定長"), defaults.LengthMode == LengthKind::Fixed,
-                        {16, 24, 73, 21});
-    numFix =
-        MakeLengthField(grpNum, "numFix", QStringLiteral("固定長"), defaults.FixedLength, {96, 24, 73, 21});
-    UpDown1 = MakeSpinner(grpNum, "UpDown1", numFix, {169, 24, 15, 21});
-    Label1 = MakeLabel(grpNum, "Label1", QStringLiteral("文字"), Qt::AlignCenter, {192, 24, 25, 21});
-    optNum2 = MakeRadio(grpNum, "optNum2", QStringLiteral("可変長"),
-                        defaults.LengthMode == LengthKind::Variable, {16, 56, 73, 21});
-    numRnd1 = MakeLengthField(grpNum, "numRnd1", QStringLiteral("可変長 開始"), defaults.RangeStart,
-                              {96, 56, 73, 21});
-    UpDown2 = MakeSpinner(grpNum, "UpDown2", numRnd1, {169, 56, 15, 21});
-    Label2 = MakeLabel(grpNum, "Label2", QStringLiteral("～"), Qt::AlignCenter, {192, 56, 25, 21});
-    numRnd2 = MakeLengthField(grpNum, "numRnd2", QStringLiteral("可変長 終了"), defaults.RangeEnd,
-                              {224, 56, 73, 21});
-    UpDown3 = MakeSpinner(grpNum, "UpDown3", numRnd2, {297, 56, 15, 21});
-    Label3 = MakeLabel(grpNum, "Label3", QStringLiteral("文字"), Qt::AlignCenter, {320, 56, 25, 21});
+    optNum1 = MakeRadio(grpNum, PlaceOf("optNum1"), QStringLiteral("固定長"),
+                        defaults.LengthMode == LengthKind::Fixed);
+    numFix = MakeLengthField(grpNum, PlaceOf("numFix"), QStringLiteral("固定長"), defaults.FixedLength);
+    UpDown1 = MakeSpinner(grpNum, PlaceOf("UpDown1"), numFix);
+    Label1 = MakeLabel(grpNum, PlaceOf("Label1"), QStringLiteral("文字"), Qt::AlignCenter);
+    optNum2 = MakeRadio(grpNum, PlaceOf("optNum2"), QStringLiteral("可変長"),
+                        defaults.LengthMode == LengthKind::Variable);
+    numRnd1 = MakeLengthField(grpNum, PlaceOf("numRnd1"), QStringLiteral("可変長 開始"), defaults.RangeStart);
+    UpDown2 = MakeSpinner(grpNum, PlaceOf("UpDown2"), numRnd1);
+    Label2 = MakeLabel(grpNum, PlaceOf("Label2"), QStringLiteral("～"), Qt::AlignCenter);
+    numRnd2 = MakeLengthField(grpNum, PlaceOf("numRnd2"), QStringLiteral("可変長 終了"), defaults.RangeEnd);
+    UpDown3 = MakeSpinner(grpNum, PlaceOf("UpDown3"), numRnd2);
+    Label3 = MakeLabel(grpNum, PlaceOf("Label3"), QStringLiteral("文字"), Qt::AlignCenter);
 
-    chkKind1 = MakeCheck(grpCase, "chkKind1", QStringLiteral("アルファベット"), defaults.UseLetters,
-                         {16, 24, 97, 17});
-    optCase1 = MakeRadio(grpCase, "optCase1", QStringLiteral("大文字"),
-                         defaults.LetterCase == CaseKind::Upper, {120, 24, 65, 17});
-    optCase2 = MakeRadio(grpCase, "optCase2", QStringLiteral("小文字"),
-                         defaults.LetterCase == CaseKind::Lower, {184, 24, 65, 17});
-    optCase3 = MakeRadio(grpCase, "optCase3", QStringLiteral("両方"), defaults.LetterCase == CaseKind::Both,
-                         {248, 24, 57, 17});
-    chkKind2 = MakeCheck(grpCase, "chkKind2", QStringLiteral("数字"), defaults.UseDigits, {16, 48, 97, 17});
-    chkKind3 = MakeCheck(grpCase, "chkKind3", QStringLiteral("記号"), defaults.UseSymbols, {16, 72, 97, 17});
+    chkKind1 = MakeCheck(grpCase, PlaceOf("chkKind1"), QStringLiteral("アルファベット"), defaults.UseLetters);
+    optCase1 = MakeRadio(grpCase, PlaceOf("optCase1"), QStringLiteral("大文字"),
+                         defaults.LetterCase == CaseKind::Upper);
+    optCase2 = MakeRadio(grpCase, PlaceOf("optCase2"), QStringLiteral("小文字"),
+                         defaults.LetterCase == CaseKind::Lower);
+    optCase3 = MakeRadio(grpCase, PlaceOf("optCase3"), QStringLiteral("両方"),
+                         defaults.LetterCase == CaseKind::Both);
+    chkKind2 = MakeCheck(grpCase, PlaceOf("chkKind2"), QStringLiteral("数字"), defaults.UseDigits);
+    chkKind3 = MakeCheck(grpCase, PlaceOf("chkKind3"), QStringLiteral("記号"), defaults.UseSymbols);
 
-    chkNeed1 = MakeCheck(grpNeed, "chkNeed1", QStringLiteral("必要"), defaults.NeedLetter, {16, 24, 57, 17});
-    chkNeed2 = MakeCheck(grpNeed, "chkNeed2", QStringLiteral("必要"), defaults.NeedDigit, {16, 48, 57, 17});
-    chkNeed3 = MakeCheck(grpNeed, "chkNeed3", QStringLiteral("必要"), defaults.NeedSymbol, {16, 72, 57, 17});
+    chkNeed1 = MakeCheck(grpNeed, PlaceOf("chkNeed1"), QStringLiteral("必要"), defaults.NeedLetter);
+    chkNeed2 = MakeCheck(grpNeed, PlaceOf("chkNeed2"), QStringLiteral("必要"), defaults.NeedDigit);
+    chkNeed3 = MakeCheck(grpNeed, PlaceOf("chkNeed3"), QStringLiteral("必要"), defaults.NeedSymbol);
     // Heard alone, the three "必要" would be one name; each says the kind that it requires.
     chkNeed1->setAccessibleName(QStringLiteral("アルファベット必要"));
     chkNeed2->setAccessibleName(QStringLiteral("数字必要"));
     chkNeed3->setAccessibleName(QStringLiteral("記号必要"));
 
     CreateSymbolBoxes(defaults.SymbolMask);
-    // Below chkMark33, in the last column of symbols.
-    cmdOnOff = Place(new QPushButton(QStringLiteral("On <> Off"), grpMark), "cmdOnOff",
-                     {SymbolColumnLefts.back(), 112, 65, 25});
+    cmdOnOff = Place(new QPushButton(QStringLiteral("On <> Off"), grpMark), PlaceOf("cmdOnOff"));
     cmdOnOff->setAutoDefault(true);
     FitButton(cmdOnOff);
 
-    // Declared among the controls, but it has no caption and no place of its own.
-    lblAbout = MakeLabel(this, "lblAbout", QString(), Qt::AlignLeft, {0, 0, 0, 0});
+    lblAbout = MakeLabel(this, PlaceOf("lblAbout"), QString(), Qt::AlignLeft);
 
     SetTabOrder();
 }
@@ -268,10 +255,11 @@ void TfrmMain::CreateSymbolBoxes(const SymbolSet& checked)
         const int width = index == SymbolSet::Count ? 65 : 49;
         const std::string_view caption = SymbolTable[index].Caption;
         const QByteArray name = "chkMark" + QByteArray::number(index);
-        QCheckBox* box = MakeCheck<TMarkBox>(
-            grpMark, name.constData(),
-            QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size())), checked[index],
+        QCheckBox* box = Place(
+            new TMarkBox(QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size())), grpMark),
+            name.constData(),
             {SymbolColumnLefts[static_cast<std::size_t>(column)], 24 + 24 * row, width, 17});
+        box->setChecked(checked[index]);
         box->setFont(TerminalFont());
         const std::string_view spoken = SymbolTable[index].SpokenName;
         box->setAccessibleName(QString::fromUtf8(spoken.data(), static_cast<qsizetype>(spoken.size())));

@@ -2,6 +2,8 @@
 // Place: names a control and puts it where the layout has it, in device-independent pixels
 // within its parent's client area.
 
+#include "ui/ControlPlaces.h"
+
 #include <QLatin1String>
 #include <QRect>
 
@@ -12,6 +14,15 @@ Control* Place(Control* control, const char* name, QRect geometry)
 {
     control->setObjectName(QLatin1String(name));
     control->setGeometry(geometry);
+    return control;
+}
+
+// Where the layout table has the control.
+template <class Control>
+Control* Place(Control* control, const ControlPlace& place)
+{
+    control->setObjectName(QLatin1String(place.Name.data(), static_cast<qsizetype>(place.Name.size())));
+    control->setGeometry(place.Left, place.Top, place.Width, place.Height);
     return control;
 }
 

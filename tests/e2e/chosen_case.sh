@@ -4,9 +4,6 @@
 # all lower case. Closing saves the last choice.
 source "$(dirname "$0")/harness.sh"
 
-# The case radios in grpCase at 8,160.
-readonly OPT_CASE1="128 184 65 17"
-readonly OPT_CASE2="192 184 65 17"
 readonly UPPER=ABCDEFGHIJKLMNOPQRSTUVWXYZ
 readonly LOWER=abcdefghijklmnopqrstuvwxyz
 

@@ -6,6 +6,7 @@
 #   PELLOX_E2E_CLOSE      the helper that sends WM_DELETE_WINDOW
 #   PELLOX_E2E_BELL       the helper that waits for the X bell
 #   PELLOX_E2E_KEEPER     the stand-in clipboard manager (only where a scenario starts one)
+#   PELLOX_E2E_LAYOUT     the dump of the window's layout table
 #   PELLOX_E2E_ARTIFACTS  where screenshots go
 # Every wait polls with a deadline; the EXIT trap stops every process started here.
 
@@ -15,15 +16,7 @@ set -euo pipefail
 : "${PELLOX_E2E_CLOSE:?the close helper is not given}"
 : "${PELLOX_E2E_BELL:?the bell helper is not given}"
 : "${PELLOX_E2E_ARTIFACTS:?the artifact folder is not given}"
-
-# Client-area rectangles of the layout (left top width height). The length
-# fields sit in grpNum at 8,56, the kind boxes in grpCase at 8,160.
-readonly TXT_PASSWORD="80 16 257 26"
-readonly CMD_MAKE="344 16 65 27"
-readonly NUM_FIX="104 80 73 21"
-readonly CHK_KIND1="24 184 97 17"
-readonly CHK_KIND2="24 208 97 17"
-readonly OPT_CASE3="256 184 57 17"
+: "${PELLOX_E2E_LAYOUT:?the layout dump is not given}"
 
 # The twelve stored values in the order they are written.
 readonly SETTING_NAMES=(NumOption FixNumber StNumber EdNumber Alpha Numeric Mark
@@ -108,6 +101,24 @@ Fail() {
 }
 
 Step() { echo "--- $*"; }
+
+# The client-area rectangles (left top width height) of the controls that the scenarios
+# click, as the window's layout table has them.
+E2E_LAYOUT=$("$PELLOX_E2E_LAYOUT") || Fail "the layout dump $PELLOX_E2E_LAYOUT did not run"
+readonly E2E_LAYOUT
+PlaceOf() { # NAME
+    awk -v name="$1" '$1 == name { print $2, $3, $4, $5; found = 1 } END { exit !found }' <<<"$E2E_LAYOUT" ||
+        Fail "the layout has no control named $1"
+}
+TXT_PASSWORD=$(PlaceOf txtPassword)
+CMD_MAKE=$(PlaceOf cmdMake)
+NUM_FIX=$(PlaceOf numFix)
+CHK_KIND1=$(PlaceOf chkKind1)
+CHK_KIND2=$(PlaceOf chkKind2)
+OPT_CASE1=$(PlaceOf optCase1)
+OPT_CASE2=$(PlaceOf optCase2)
+OPT_CASE3=$(PlaceOf optCase3)
+readonly TXT_PASSWORD CMD_MAKE NUM_FIX CHK_KIND1 CHK_KIND2 OPT_CASE1 OPT_CASE2 OPT_CASE3
 
 # WaitFor SECONDS WHAT COMMAND...: polls COMMAND every 50 ms; fails after SECONDS.
 # While pellox should be running, its early end fails at once with its output.

@@ -3,7 +3,6 @@
 # password: the two figures of its settings, whose text the window's tests check.
 source "$(dirname "$0")/harness.sh"
 
-readonly TXT_PASSWORD="80 16 257 26"
 TIP=""
 
 # A visible window of the program besides its main one: the tooltip. Sets TIP.

@@ -1,0 +1,94 @@
+#pragma once
+// Where the main window's controls stand, in device-independent pixels within their parent's
+// client area: the design's rectangle of every control that the layout places by name (the
+// symbol boxes follow a rule of their own, in MainLayout.cpp). A control whose caption needs
+// more room grows from here. Standard C++ alone, so that the end-to-end tests' layout dump,
+// which tells the tests where to click, is built from this table with any compiler.
+
+#include <array>
+#include <string_view>
+
+namespace pellox {
+
+struct ControlPlace {
+    std::string_view Name;
+    // The control that holds it: the window (frmMain) or a group box.
+    std::string_view Parent;
+    int Left;
+    int Top;
+    int Width;
+    int Height;
+};
+
+// The seven columns of symbol boxes, 50 px apart. The last stands 4 px further left than the
+// design's 51 px steps put it, so that «Space» keeps its margin to the frame.
+inline constexpr std::array<int, 7> SymbolColumnLefts = {16, 66, 116, 166, 216, 266, 316};
+
+inline constexpr std::array ControlPlaces = {
+    ControlPlace{"lblPasswd", "frmMain", 8, 16, 73, 25},
+    ControlPlace{"txtPassword", "frmMain", 80, 16, 257, 26},
+    ControlPlace{"cmdMake", "frmMain", 344, 16, 65, 27},
+    ControlPlace{"grpNum", "frmMain", 8, 56, 401, 97},
+    ControlPlace{"grpCase", "frmMain", 8, 160, 313, 105},
+    ControlPlace{"grpMark", "frmMain", 8, 272, 401, 153},
+    ControlPlace{"grpNeed", "frmMain", 328, 160, 81, 105},
+    ControlPlace{"optNum1", "grpNum", 16, 24, 73, 21},
+    ControlPlace{"numFix", "grpNum", 96, 24, 73, 21},
+    ControlPlace{"UpDown1", "grpNum", 169, 24, 15, 21},
+    ControlPlace{"Label1", "grpNum", 192, 24, 25, 21},
+    ControlPlace{"optNum2", "grpNum", 16, 56, 73, 21},
+    ControlPlace{"numRnd1", "grpNum", 96, 56, 73, 21},
+    ControlPlace{"UpDown2", "grpNum", 169, 56, 15, 21},
+    ControlPlace{"Label2", "grpNum", 192, 56, 25, 21},
+    ControlPlace{"numRnd2", "grpNum", 224, 56, 73, 21},
+    ControlPlace{"UpDown3", "grpNum", 297, 56, 15, 21},
+    ControlPlace{"Label3", "grpNum", 320, 56, 25, 21},
+    ControlPlace{"chkKind1", "grpCase", 16, 24, 97, 17},
+    ControlPlace{"optCase1", "grpCase", 120, 24, 65, 17},
+    ControlPlace{"optCase2", "grpCase", 184, 24, 65, 17},
+    ControlPlace{"optCase3", "grpCase", 248, 24, 57, 17},
+    ControlPlace{"chkKind2", "grpCase", 16, 48, 97, 17},
+    ControlPlace{"chkKind3", "grpCase", 16, 72, 97, 17},
+    ControlPlace{"chkNeed1", "grpNeed", 16, 24, 57, 17},
+    ControlPlace{"chkNeed2", "grpNeed", 16, 48, 57, 17},
+    ControlPlace{"chkNeed3", "grpNeed", 16, 72, 57, 17},
+    // Below the last symbol box of the last column.
+    ControlPlace{"cmdOnOff", "grpMark", SymbolColumnLefts.back(), 112, 65, 25},
+    // Declared among the controls, but it has no caption and no place of its own.
+    ControlPlace{"lblAbout", "frmMain", 0, 0, 0, 0},
+};
+
+// The named control's place, or nothing.
+constexpr const ControlPlace* FindPlace(std::string_view name)
+{
+    for (const ControlPlace& place : ControlPlaces) {
+        if (place.Name == name) {
+            return &place;
+        }
+    }
+    return nullptr;
+}
+
+// The place of a control that the table holds; any other name does not compile.
+consteval const ControlPlace& PlaceOf(std::string_view name)
+{
+    const ControlPlace* place = FindPlace(name);
+    if (place == nullptr) {
+        throw "the layout table has no control of this name";
+    }
+    return *place;
+}
+
+// The control's rectangle within the window's client area: its place moved by the places of
+// the group boxes around it.
+constexpr ControlPlace InWindow(ControlPlace place)
+{
+    for (const ControlPlace* parent = FindPlace(place.Parent); parent != nullptr;
+         parent = FindPlace(parent->Parent)) {
+        place.Left += parent->Left;
+        place.Top += parent->Top;
+    }
+    return place;
+}
+
+} // namespace pellox
