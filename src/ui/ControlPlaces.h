@@ -1,11 +1,12 @@
 #pragma once
 // Where the main window's controls stand, in device-independent pixels within their parent's
-// client area: the design's rectangle of every control that the layout places by name (the
-// symbol boxes follow a rule of their own, in MainLayout.cpp). A control whose caption needs
+// client area: the design's rectangle of every control that the layout places by name, and
+// the rule that places the symbol boxes. A control whose caption needs
 // more room grows from here. Standard C++ alone, so that the end-to-end tests' layout dump,
 // which tells the tests where to click, is built from this table with any compiler.
 
 #include <array>
+#include <cstddef>
 #include <string_view>
 
 namespace pellox {
@@ -57,6 +58,15 @@ inline constexpr std::array ControlPlaces = {
     // Declared among the controls, but it has no caption and no place of its own.
     ControlPlace{"lblAbout", "frmMain", 0, 0, 0, 0},
 };
+
+// The rectangle of a symbol box, numbered from 1 as the symbols are: five to a column, and
+// the last one («Space») wider. Its name is chkMark and its number.
+constexpr ControlPlace SymbolBoxPlace(int index, bool last)
+{
+    const auto column = static_cast<std::size_t>((index - 1) / 5);
+    const int row = (index - 1) % 5;
+    return {{}, "grpMark", SymbolColumnLefts[column], 24 + 24 * row, last ? 65 : 49, 17};
+}
 
 // The named control's place, or nothing.
 constexpr const ControlPlace* FindPlace(std::string_view name)

@@ -250,15 +250,11 @@ void TfrmMain::CreateControls()
 void TfrmMain::CreateSymbolBoxes(const SymbolSet& checked)
 {
     for (const int index : SymbolTabOrder) {
-        const int column = (index - 1) / 5;
-        const int row = (index - 1) % 5;
-        const int width = index == SymbolSet::Count ? 65 : 49;
         const std::string_view caption = SymbolTable[index].Caption;
         const QByteArray name = "chkMark" + QByteArray::number(index);
         QCheckBox* box = Place(
             new TMarkBox(QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size())), grpMark),
-            name.constData(),
-            {SymbolColumnLefts[static_cast<std::size_t>(column)], 24 + 24 * row, width, 17});
+            name.constData(), RectOf(SymbolBoxPlace(index, index == SymbolSet::Count)));
         box->setChecked(checked[index]);
         box->setFont(TerminalFont());
         const std::string_view spoken = SymbolTable[index].SpokenName;

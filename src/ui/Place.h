@@ -17,12 +17,14 @@ Control* Place(Control* control, const char* name, QRect geometry)
     return control;
 }
 
+inline QRect RectOf(const ControlPlace& place) { return {place.Left, place.Top, place.Width, place.Height}; }
+
 // Where the layout table has the control.
 template <class Control>
 Control* Place(Control* control, const ControlPlace& place)
 {
     control->setObjectName(QLatin1String(place.Name.data(), static_cast<qsizetype>(place.Name.size())));
-    control->setGeometry(place.Left, place.Top, place.Width, place.Height);
+    control->setGeometry(RectOf(place));
     return control;
 }
 

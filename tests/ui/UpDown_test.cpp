@@ -1,5 +1,5 @@
-#include "ui/LengthField.h"
 #include "controls/NValEdit.h"
+#include "ui/LengthField.h"
 #include "ui/UpDown.h"
 
 #include <QTest>
