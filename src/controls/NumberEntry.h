@@ -118,7 +118,7 @@ private:
     void WriteText(const std::string& text);
     void ParseWindowText();
     bool HasSelection() const;
-    // The range that SetValue keeps a nonzero Value within.
+    // The range that SetValue keeps a nonzero Value within, and a typed digit too.
     long double SmallestStep() const;
     long double LargestValue() const;
 
@@ -159,7 +159,8 @@ private:
     bool mouseActivated_ = false;
     // Set by a double click until the next release, which then keeps its word selection.
     bool doubleClicked_ = false;
-    // Cleared while the field writes its own text, so that the write is not read back.
+    // False until the field first draws itself and while it writes its own text, so that its
+    // own writes are not read back into Value.
     bool parseOuterText_ = false;
     // The colour of values without a minus; follows a font colour set from outside.
     Color plusColor_ = Color::WindowText();
