@@ -68,35 +68,34 @@ constexpr ControlPlace SymbolBoxPlace(int index, bool last)
     return {{}, "grpMark", SymbolColumnLefts[column], 24 + 24 * row, last ? 65 : 49, 17};
 }
 
-// The named control's place, or nothing.
-constexpr const ControlPlace* FindPlace(std::string_view name)
+// The index of the named control in the table, or the table's size when it has none.
+constexpr std::size_t IndexOf(std::string_view name)
 {
-    for (const ControlPlace& place : ControlPlaces) {
-        if (place.Name == name) {
-            return &place;
-        }
+    std::size_t index = 0;
+    while (index < ControlPlaces.size() && ControlPlaces[index].Name != name) {
+        ++index;
     }
-    return nullptr;
+    return index;
 }
 
 // The place of a control that the table holds; any other name does not compile.
 consteval const ControlPlace& PlaceOf(std::string_view name)
 {
-    const ControlPlace* place = FindPlace(name);
-    if (place == nullptr) {
+    const std::size_t index = IndexOf(name);
+    if (index == ControlPlaces.size()) {
         throw "the layout table has no control of this name";
     }
-    return *place;
+    return ControlPlaces[index];
 }
 
 // The control's rectangle within the window's client area: its place moved by the places of
 // the group boxes around it.
 constexpr ControlPlace InWindow(ControlPlace place)
 {
-    for (const ControlPlace* parent = FindPlace(place.Parent); parent != nullptr;
-         parent = FindPlace(parent->Parent)) {
-        place.Left += parent->Left;
-        place.Top += parent->Top;
+    for (std::size_t parent = IndexOf(place.Parent); parent < ControlPlaces.size();
+         parent = IndexOf(ControlPlaces[parent].Parent)) {
+        place.Left += ControlPlaces[parent].Left;
+        place.Top += ControlPlaces[parent].Top;
     }
     return place;
 }
