@@ -144,8 +144,8 @@ private:
     //   «-0.05»    -0.05    true           true           3            2
     //   «1,234.5»  1234.5   false          true           5            1
     // The "0" before a point counts as a digit, separators and the minus do not; a zero with
-    // no point in force counts none. digitCount_ stays within maxDigits_, and with fixed
-    // decimals decimalCount_ within fixDecimal_.
+    // no point in force counts none. Typing and SetValue keep digitCount_ within maxDigits_,
+    // and with fixed decimals decimalCount_ within fixDecimal_.
     long double value_ = 0;
     bool minusEntered_ = false;
     bool pointEntered_ = false;
