@@ -389,7 +389,7 @@ SelectPassword() {
 }
 
 # A clipboard manager of the kind that keeps both selections: what a program still owns
-# when it ends, it takes over and goes on offering. Runs to the end of the scenario.
+# when it ends, it takes over and goes on offering. Runs until the scenario stops it or ends.
 StartSelectionKeeper() {
     : "${PELLOX_E2E_KEEPER:?the stand-in clipboard manager is not given}"
     "$PELLOX_E2E_KEEPER" >"$E2E_WORK/keeper" 2>&1 &
