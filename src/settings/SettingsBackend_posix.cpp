@@ -81,10 +81,10 @@ public:
     void Write(const std::string& section, const std::string& name, const std::string& text) override
     {
         if (!IniDocument::CanHoldSection(section)) {
-            throw RegistryError(CreateKeyFailedMessage(section));
+            throw SettingsError(CreateKeyFailedMessage(section));
         }
         if (!IniDocument::CanHoldValue(name, text)) {
-            throw RegistryError(SetValueFailedMessage(name));
+            throw SettingsError(SetValueFailedMessage(name));
         }
         pending_.push_back({section, name, text});
     }
@@ -98,12 +98,12 @@ public:
         }
         const std::string message = CreateKeyFailedMessage(writes.front().Section);
         if (!path_) {
-            throw RegistryError(message);
+            throw SettingsError(message);
         }
         try {
             Commit(*path_, writes);
         } catch (const FileFailure& failure) {
-            throw RegistryError(message + "\n" + failure.Path + ": " + failure.Reason);
+            throw SettingsError(message + "\n" + failure.Path + ": " + failure.Reason);
         }
     }
 
