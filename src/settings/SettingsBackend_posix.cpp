@@ -4,12 +4,9 @@
 // A file failure's message gets a second line with the path and the reason, so that a user
 // whose saves keep failing knows what to mend.
 
+#include "settings/FileAccess.h"
 #include "settings/FileBackend.h"
-#include "settings/FileFailure.h"
-#include "settings/FileLock.h"
 #include "settings/IniDocument.h"
-#include "settings/RegularFile.h"
-#include "settings/ReplaceFile.h"
 #include "settings/SettingsFileLocation.h"
 
 #include <cerrno>
@@ -21,26 +18,6 @@ namespace pellox {
 namespace {
 
 namespace fs = std::filesystem;
-
-// A link (a dotfile manager's, a shared file) is followed to the file it names, also when that
-// does not exist yet, so that a save changes the target and keeps the link.
-std::string FollowLinks(std::string path)
-{
-    // As many links as the system itself follows in one path.
-    for (int hops = 0; hops < 40; ++hops) {
-        std::error_code error;
-        const fs::file_status status = fs::symlink_status(path, error);
-        if (error || !fs::is_symlink(status)) {
-            return path;
-        }
-        const fs::path target = fs::read_symlink(path, error);
-        if (error) {
-            throw FileFailure{path, error.message()};
-        }
-        path = target.is_absolute() ? target.string() : (fs::path(path).parent_path() / target).string();
-    }
-    throw FileFailure{path, SystemReason(ELOOP)};
-}
 
 // The content when there is a readable regular file, empty when there is none; a file that
 // cannot be read loads as empty, so every value takes its default.

@@ -4,7 +4,7 @@
 #include "SampleChoices.h"
 #include "ScratchConfig.h"
 #include "StoredChoicesPrinting.h"
-#include "settings/FileLock.h"
+#include "settings/FileAccess.h"
 
 #include <gtest/gtest.h>
 
