@@ -27,9 +27,13 @@ namespace {
 namespace fs = std::filesystem;
 using namespace pellox;
 
+void RemoveScratch();
+
+// A failed check leaves no scratch folder behind; the input is kept by libFuzzer.
 void Check(bool condition)
 {
     if (!condition) {
+        RemoveScratch();
         std::abort();
     }
 }
@@ -239,7 +243,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     const std::string content(reinterpret_cast<const char*>(data), size);
-    std::ofstream(SettingsFile(), std::ios::binary | std::ios::trunc) << content;
+    std::ofstream input(SettingsFile(), std::ios::binary | std::ios::trunc);
+    Check(input.write(content.data(), static_cast<std::streamsize>(content.size())) && input.flush());
+    input.close();
     const std::vector<ModelLine> before = Model(content);
     const auto backend = MakeFileBackend();
 
