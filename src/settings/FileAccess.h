@@ -1,8 +1,9 @@
 #pragma once
 // Every step of the settings file on the disk, and nothing of its content: reading it only
 // when it is a regular file within the size cap, following its links, the lock among the
-// copies of the program, and its atomic replacement. Nothing here blocks on whatever else
-// sits at the path (a FIFO, a device, a socket). A failed step throws FileFailure.
+// copies of the program, and its atomic replacement. No step blocks on whatever else sits at
+// the path (a FIFO, a device, a socket), and the lock waits only as long as it is told. A
+// failed step throws FileFailure.
 
 #include <chrono>
 #include <cstddef>
