@@ -1,6 +1,6 @@
 #pragma once
 // One opened settings key: named text values in sections. The registry on Windows, a
-// per-user INI file elsewhere. Failures are RegistryError with the user-facing message.
+// per-user INI file elsewhere. Failures are SettingsError with the user-facing message.
 
 #include <memory>
 #include <optional>
@@ -9,9 +9,10 @@
 
 namespace pellox {
 
-// The message is the one shown to the user, without the final full stop. The file store adds
-// a second line with the file's path and the system's reason.
-class RegistryError : public std::runtime_error {
+// A failed read or write of the stored choices, on either backend. The message is the one shown
+// to the user in the error box, without the final full stop. The file store adds a second line
+// with the file's path and the system's reason.
+class SettingsError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };
@@ -47,13 +48,13 @@ public:
     // opened nor created reads as empty, and writes to it fail with the section's message.
     virtual void Open(const std::string& keyPath) = 0;
     // The value's text, or no value when the key, the section or the value is missing.
-    // A value that is not text throws RegistryError (DataTypeMessage, ReadFailedMessage).
+    // A value that is not text throws SettingsError (DataTypeMessage, ReadFailedMessage).
     virtual std::optional<std::string> Read(const std::string& section, const std::string& name) = 0;
-    // Creates the section when missing and sets the value as text; RegistryError on failure
+    // Creates the section when missing and sets the value as text; SettingsError on failure
     // (CreateKeyFailedMessage, SetValueFailedMessage).
     virtual void Write(const std::string& section, const std::string& name, const std::string& text) = 0;
     // Releases the key. A backend that collects its writes commits them here and may throw
-    // RegistryError; the key is released either way.
+    // SettingsError; the key is released either way.
     virtual void Close() = 0;
 };
 

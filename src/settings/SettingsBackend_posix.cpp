@@ -4,12 +4,9 @@
 // A file failure's message gets a second line with the path and the reason, so that a user
 // whose saves keep failing knows what to mend.
 
+#include "settings/FileAccess.h"
 #include "settings/FileBackend.h"
-#include "settings/FileFailure.h"
-#include "settings/FileLock.h"
 #include "settings/IniDocument.h"
-#include "settings/RegularFile.h"
-#include "settings/ReplaceFile.h"
 #include "settings/SettingsFileLocation.h"
 
 #include <cerrno>
@@ -21,26 +18,6 @@ namespace pellox {
 namespace {
 
 namespace fs = std::filesystem;
-
-// A link (a dotfile manager's, a shared file) is followed to the file it names, also when that
-// does not exist yet, so that a save changes the target and keeps the link.
-std::string FollowLinks(std::string path)
-{
-    // As many links as the system itself follows in one path.
-    for (int hops = 0; hops < 40; ++hops) {
-        std::error_code error;
-        const fs::file_status status = fs::symlink_status(path, error);
-        if (error || !fs::is_symlink(status)) {
-            return path;
-        }
-        const fs::path target = fs::read_symlink(path, error);
-        if (error) {
-            throw FileFailure{path, error.message()};
-        }
-        path = target.is_absolute() ? target.string() : (fs::path(path).parent_path() / target).string();
-    }
-    throw FileFailure{path, SystemReason(ELOOP)};
-}
 
 // The content when there is a readable regular file, empty when there is none; a file that
 // cannot be read loads as empty, so every value takes its default.
@@ -81,10 +58,10 @@ public:
     void Write(const std::string& section, const std::string& name, const std::string& text) override
     {
         if (!IniDocument::CanHoldSection(section)) {
-            throw RegistryError(CreateKeyFailedMessage(section));
+            throw SettingsError(CreateKeyFailedMessage(section));
         }
         if (!IniDocument::CanHoldValue(name, text)) {
-            throw RegistryError(SetValueFailedMessage(name));
+            throw SettingsError(SetValueFailedMessage(name));
         }
         pending_.push_back({section, name, text});
     }
@@ -98,12 +75,12 @@ public:
         }
         const std::string message = CreateKeyFailedMessage(writes.front().Section);
         if (!path_) {
-            throw RegistryError(message);
+            throw SettingsError(message);
         }
         try {
             Commit(*path_, writes);
         } catch (const FileFailure& failure) {
-            throw RegistryError(message + "\n" + failure.Path + ": " + failure.Reason);
+            throw SettingsError(message + "\n" + failure.Path + ": " + failure.Reason);
         }
     }
 

@@ -71,10 +71,10 @@ public:
         std::vector<char> data(size);
         if (RegQueryValueExA(sectionKey.Get(), name.c_str(), nullptr, &type,
                              reinterpret_cast<BYTE*>(data.data()), &size) != ERROR_SUCCESS) {
-            throw RegistryError(ReadFailedMessage(name));
+            throw SettingsError(ReadFailedMessage(name));
         }
         if (type != REG_SZ && type != REG_EXPAND_SZ) {
-            throw RegistryError(DataTypeMessage(name));
+            throw SettingsError(DataTypeMessage(name));
         }
         // Up to the first zero byte; text stored without one ends with its data.
         std::string text(data.data(), size);
@@ -85,13 +85,13 @@ public:
     {
         KeyHandle sectionKey;
         if (key_.Get() == nullptr || !CreateKey(key_.Get(), section, sectionKey)) {
-            throw RegistryError(CreateKeyFailedMessage(section));
+            throw SettingsError(CreateKeyFailedMessage(section));
         }
         // The zero byte belongs to the data.
         if (RegSetValueExA(sectionKey.Get(), name.c_str(), 0, REG_SZ,
                            reinterpret_cast<const BYTE*>(text.c_str()),
                            static_cast<DWORD>(text.size() + 1)) != ERROR_SUCCESS) {
-            throw RegistryError(SetValueFailedMessage(name));
+            throw SettingsError(SetValueFailedMessage(name));
         }
     }
 

@@ -118,7 +118,7 @@ void WithOpenKey(SettingsBackend& backend, const std::string& keyPath, Accesses 
     } catch (...) {
         try {
             backend.Close();
-        } catch (const RegistryError&) {
+        } catch (const SettingsError&) {
         }
         throw;
     }

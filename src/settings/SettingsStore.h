@@ -82,13 +82,13 @@ struct StoredChoices {
 // Called right after each value is read, with the record holding it (and those read before).
 using LoadSink = std::function<void(SettingId id, const StoredChoices& choices)>;
 
-// Reads the values in load order, handing each to the sink at once. A RegistryError stops the
+// Reads the values in load order, handing each to the sink at once. A SettingsError stops the
 // load at that value (the earlier ones have reached the sink), closes the key and propagates.
 StoredChoices LoadChoices(SettingsBackend& backend, const LoadSink& sink,
                           const std::string& keyPath = DefaultKeyPath,
                           const std::string& section = DefaultSection);
 
-// Writes all twelve values in table order; a RegistryError stops the save at that value.
+// Writes all twelve values in table order; a SettingsError stops the save at that value.
 void SaveChoices(SettingsBackend& backend, const StoredChoices& choices,
                  const std::string& keyPath = DefaultKeyPath, const std::string& section = DefaultSection);
 

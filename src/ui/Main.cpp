@@ -425,7 +425,7 @@ void TfrmMain::FormActivate()
     try {
         LoadChoices(*settings_,
                     [this](SettingId id, const StoredChoices& choices) { ApplyStoredValue(id, choices); });
-    } catch (const RegistryError& error) {
+    } catch (const SettingsError& error) {
         // The values read before the failing one stay applied; the rest keep their states.
         failure = QString::fromUtf8(error.what());
     }
@@ -444,7 +444,7 @@ bool TfrmMain::FormClose()
 {
     try {
         SaveChoices(*settings_, ChoicesFromControls());
-    } catch (const RegistryError& error) {
+    } catch (const SettingsError& error) {
         // The window stays open; the next close saves again from the first value.
         ShowErrorBox(QString::fromUtf8(error.what()));
         return false;

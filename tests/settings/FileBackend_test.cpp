@@ -97,7 +97,7 @@ TEST_F(FileBackendTest, TextThatWouldBreakTheLineIsRefused)
     try {
         backend->Write(DefaultSection, "Name", "1\n[Other]");
         ADD_FAILURE() << "no error";
-    } catch (const RegistryError& error) {
+    } catch (const SettingsError& error) {
         EXPECT_STREQ(error.what(), "'Name' の設定に失敗しました");
     }
     backend->Close();

@@ -30,7 +30,7 @@ int main(int argc, char** argv)
         }
         try {
             pellox::SaveChoices(*backend, choices, pellox::DefaultKeyPath, section);
-        } catch (const pellox::RegistryError& error) {
+        } catch (const pellox::SettingsError& error) {
             std::fprintf(stderr, "round %ld: %s\n", round, error.what());
             return 1;
         }

@@ -139,7 +139,7 @@ TEST_P(RegistryReadTest, ReadsTextTypesAndRefusesOthersWithData)
         try {
             backend->Read("Pellox", "Value");
             FAIL() << "no error";
-        } catch (const RegistryError& error) {
+        } catch (const SettingsError& error) {
             EXPECT_STREQ(error.what(), "'Value' のデータ型が不正です");
         }
     }
@@ -186,7 +186,7 @@ TEST_F(RegistryBackendTest, WrongTypeStopsTheLoadAndTheNextSaveMendsIt)
     try {
         LoadChoices(*backend, sink, keyPath);
         FAIL() << "no error";
-    } catch (const RegistryError& error) {
+    } catch (const SettingsError& error) {
         EXPECT_STREQ(error.what(), "'FixNumber' のデータ型が不正です");
     }
     EXPECT_TRUE(applied.empty());
@@ -206,7 +206,7 @@ TEST_F(RegistryBackendTest, WrongTypeInTheMiddleKeepsTheValuesReadBefore)
         applied.push_back(id);
         last = c;
     };
-    EXPECT_THROW(LoadChoices(*backend, sink, keyPath), RegistryError);
+    EXPECT_THROW(LoadChoices(*backend, sink, keyPath), SettingsError);
     EXPECT_EQ(applied, (std::vector{SettingId::FixNumber, SettingId::StNumber, SettingId::EdNumber,
                                     SettingId::NumOption, SettingId::AlphaCase}));
     EXPECT_EQ(last.EdNumber, 999);
@@ -229,14 +229,14 @@ TEST_F(RegistryBackendTest, WritesThatTheRegistryRefusesReportTheirName)
     try {
         backend->Write("Pellox", std::string(20000, 'n'), "1");
         FAIL() << "no error";
-    } catch (const RegistryError& error) {
+    } catch (const SettingsError& error) {
         EXPECT_STREQ(error.what(), ("'" + std::string(20000, 'n') + "' の設定に失敗しました").c_str());
     }
     const std::string longSection(300, 's');
     try {
         backend->Write(longSection, "Alpha", "1");
         FAIL() << "no error";
-    } catch (const RegistryError& error) {
+    } catch (const SettingsError& error) {
         EXPECT_EQ(error.what(), "キー " + longSection + " の作成に失敗しました");
     }
 }
@@ -248,7 +248,7 @@ TEST_F(RegistryBackendTest, KeyThatCannotBeCreatedReadsEmptyAndRefusesTheSave)
     try {
         SaveChoices(*backend, SampleChoicesA(), badPath);
         FAIL() << "no error";
-    } catch (const RegistryError& error) {
+    } catch (const SettingsError& error) {
         EXPECT_STREQ(error.what(), "キー Pellox の作成に失敗しました");
     }
 }

@@ -134,7 +134,7 @@ public:
         try {
             Save(choices);
             ADD_FAILURE() << "the save did not fail";
-        } catch (const RegistryError& error) {
+        } catch (const SettingsError& error) {
             EXPECT_EQ(std::string(error.what()), "キー Pellox の作成に失敗しました\n" + path + ": " + reason);
         }
     }

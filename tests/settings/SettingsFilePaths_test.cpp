@@ -4,7 +4,7 @@
 #include "SampleChoices.h"
 #include "ScratchConfig.h"
 #include "StoredChoicesPrinting.h"
-#include "settings/FileLock.h"
+#include "settings/FileAccess.h"
 
 #include <gtest/gtest.h>
 
@@ -196,10 +196,19 @@ TEST_F(ScratchConfigTest, SaveKeepsTheFilesPermissionBitsAndMakesANewFilePrivate
 
 TEST_F(ScratchConfigTest, LockHeldByAnotherProgramFailsTheSaveAfterTheWait)
 {
+    constexpr auto wait = 100ms;
     WriteFile(Foreign);
-    backend = MakeFileBackend(100ms);
+    backend = MakeFileBackend(wait);
     const FileLock held(filePath + ".lock", 0ms);
-    ExpectSaveFailure(filePath + ".lock", "locked by another program", SampleChoicesA());
+    // The save runs in a child under an alarm far beyond the wait, so that a save that waits
+    // for ever fails here; one that gives up at once fails the elapsed time.
+    RunInChild(
+        [&] {
+            const auto start = std::chrono::steady_clock::now();
+            ExpectSaveFailure(filePath + ".lock", "locked by another program", SampleChoicesA());
+            EXPECT_GE(std::chrono::steady_clock::now() - start, wait) << "the save gave up before the wait";
+        },
+        false, 10);
     EXPECT_EQ(ReadFile(), Foreign);
 }
 

@@ -181,7 +181,7 @@ TEST_P(LoadFailureTest, WrongTypeStopsTheLoadAtThatValue)
     try {
         LoadChoices(backend, record.Sink());
         FAIL() << "no error for " << name;
-    } catch (const RegistryError& error) {
+    } catch (const SettingsError& error) {
         EXPECT_EQ(error.what(), "'" + name + "' のデータ型が不正です");
     }
     EXPECT_EQ(record.Ids.size(), failing);
@@ -202,7 +202,7 @@ TEST(LoadChoicesTest, UndeliveredValueStopsTheLoadWithItsMessage)
     try {
         LoadChoices(backend, record.Sink());
         FAIL() << "no error";
-    } catch (const RegistryError& error) {
+    } catch (const SettingsError& error) {
         EXPECT_STREQ(error.what(), "'NumOption' の取得に失敗しました");
     }
     EXPECT_EQ(record.Ids, (std::vector{SettingId::FixNumber, SettingId::StNumber, SettingId::EdNumber}));
@@ -269,7 +269,7 @@ TEST(SaveChoicesTest, FailedValueStopsTheSaveWithEarlierValuesWritten)
     try {
         SaveChoices(backend, NonDefaultChoices());
         FAIL() << "no error";
-    } catch (const RegistryError& error) {
+    } catch (const SettingsError& error) {
         EXPECT_STREQ(error.what(), "'Mark' の設定に失敗しました");
     }
     EXPECT_EQ(backend.Text("Pellox", "Numeric"), "0");
@@ -285,7 +285,7 @@ TEST(SaveChoicesTest, SectionThatCannotBeCreatedNamesTheSection)
     try {
         SaveChoices(backend, StoredChoices{}, "\\Software\\Harvane", "Mine");
         FAIL() << "no error";
-    } catch (const RegistryError& error) {
+    } catch (const SettingsError& error) {
         EXPECT_STREQ(error.what(), "キー Mine の作成に失敗しました");
     }
     EXPECT_EQ(backend.NamesOf(Kind::Write).size(), 1u);
@@ -296,7 +296,7 @@ TEST(SaveChoicesTest, SaveOverAWrongTypedValueLoadsAgain)
 {
     FakeSettingsBackend backend;
     backend.SetOtherType("Pellox", "FixNumber");
-    EXPECT_THROW(LoadChoices(backend, nullptr), RegistryError);
+    EXPECT_THROW(LoadChoices(backend, nullptr), SettingsError);
     SaveChoices(backend, NonDefaultChoices());
     EXPECT_EQ(LoadChoices(backend, nullptr), NonDefaultChoices());
 }

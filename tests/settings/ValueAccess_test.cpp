@@ -68,9 +68,9 @@ TEST_F(ValueAccessTest, WritesTheStoredTexts)
 TEST_F(ValueAccessTest, BackendErrorsPassThroughEveryRead)
 {
     backend.SetOtherType("S", "V");
-    EXPECT_THROW(ReadInteger(backend, "S", "V", 1), RegistryError);
-    EXPECT_THROW(ReadBool(backend, "S", "V", true), RegistryError);
-    EXPECT_THROW(ReadString(backend, "S", "V", ""), RegistryError);
+    EXPECT_THROW(ReadInteger(backend, "S", "V", 1), SettingsError);
+    EXPECT_THROW(ReadBool(backend, "S", "V", true), SettingsError);
+    EXPECT_THROW(ReadString(backend, "S", "V", ""), SettingsError);
 }
 
 } // namespace

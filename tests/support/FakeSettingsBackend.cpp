@@ -12,14 +12,14 @@ std::optional<std::string> FakeSettingsBackend::Read(const std::string& section,
 {
     calls_.push_back({BackendCall::Kind::Read, section, name, {}});
     if (failingReads_.contains(name)) {
-        throw RegistryError(ReadFailedMessage(name));
+        throw SettingsError(ReadFailedMessage(name));
     }
     const auto found = values_.find({section, name});
     if (found == values_.end()) {
         return std::nullopt;
     }
     if (found->second.OtherType) {
-        throw RegistryError(DataTypeMessage(name));
+        throw SettingsError(DataTypeMessage(name));
     }
     return found->second.Text;
 }
@@ -28,10 +28,10 @@ void FakeSettingsBackend::Write(const std::string& section, const std::string& n
 {
     calls_.push_back({BackendCall::Kind::Write, section, name, text});
     if (failSectionCreation_) {
-        throw RegistryError(CreateKeyFailedMessage(section));
+        throw SettingsError(CreateKeyFailedMessage(section));
     }
     if (failingWrites_.contains(name)) {
-        throw RegistryError(SetValueFailedMessage(name));
+        throw SettingsError(SetValueFailedMessage(name));
     }
     values_[{section, name}] = Stored{false, text};
 }

@@ -1,0 +1,21 @@
+# libFuzzer targets, built by the fuzz preset (clang; the preset compiles everything with
+# -fsanitize=fuzzer-no-link,address,undefined). Every target lands in <build>/fuzzers, where
+# tools/fuzz finds and runs it, with its dictionary (NAME.dict) and its seed corpus
+# (NAME.seeds, a link to the folder in the tree).
+#
+# pellox_add_fuzzer(NAME SOURCES a.cpp... LIBS lib... [DICT file.dict] [SEEDS folder])
+function(pellox_add_fuzzer name)
+  cmake_parse_arguments(ARG "" "DICT;SEEDS" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  pellox_defaults(${name})
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS})
+  target_link_options(${name} PRIVATE -fsanitize=fuzzer)
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/fuzzers)
+  if(ARG_DICT)
+    configure_file(${ARG_DICT} ${CMAKE_BINARY_DIR}/fuzzers/${name}.dict COPYONLY)
+  endif()
+  if(ARG_SEEDS)
+    file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/fuzzers)
+    file(CREATE_LINK ${CMAKE_CURRENT_SOURCE_DIR}/${ARG_SEEDS} ${CMAKE_BINARY_DIR}/fuzzers/${name}.seeds SYMBOLIC)
+  endif()
+endfunction()
