@@ -3,8 +3,7 @@
 #include "settings/ValueAccess.h"
 
 #include <array>
-#include <cmath>
-#include <limits>
+#include <cstdint>
 #include <string_view>
 #include <variant>
 
@@ -83,7 +82,7 @@ void ReadSetting(SettingsBackend& backend, const std::string& section, const Set
     }
     case SettingEncoding::SymbolMask: {
         const auto field = std::get<std::string StoredChoices::*>(entry.Field);
-        choices.*field = SymbolMaskText(ReadString(backend, section, name, defaults.*field));
+        choices.*field = NormalSymbolMask(ReadString(backend, section, name, defaults.*field));
         break;
     }
     }
@@ -102,7 +101,7 @@ void WriteSetting(SettingsBackend& backend, const std::string& section, const Se
         break;
     case SettingEncoding::SymbolMask:
         WriteString(backend, section, name,
-                    SymbolMaskText(choices.*std::get<std::string StoredChoices::*>(entry.Field)));
+                    NormalSymbolMask(choices.*std::get<std::string StoredChoices::*>(entry.Field)));
         break;
     }
 }
@@ -126,31 +125,6 @@ void WithOpenKey(SettingsBackend& backend, const std::string& keyPath, Accesses 
 }
 
 } // namespace
-
-std::string StoredMask(const SymbolSet& symbols)
-{
-    std::string mask;
-    for (int index = 1; index <= SymbolSet::Count; ++index) {
-        mask += symbols[index] ? '1' : '0';
-    }
-    return mask;
-}
-
-std::int32_t StoredLength(long double fieldValue)
-{
-    using Wide = std::int64_t;
-    Wide whole = 0;
-    if (std::isnan(fieldValue)) {
-        whole = 0;
-    } else if (fieldValue >= static_cast<long double>(std::numeric_limits<Wide>::max())) {
-        whole = std::numeric_limits<Wide>::max();
-    } else if (fieldValue <= static_cast<long double>(std::numeric_limits<Wide>::min())) {
-        whole = std::numeric_limits<Wide>::min();
-    } else {
-        whole = static_cast<Wide>(std::trunc(fieldValue));
-    }
-    return static_cast<std::int32_t>(static_cast<std::uint32_t>(static_cast<std::uint64_t>(whole)));
-}
 
 StoredChoices LoadChoices(SettingsBackend& backend, const LoadSink& sink, const std::string& keyPath,
                           const std::string& section)
