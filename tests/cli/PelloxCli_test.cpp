@@ -1,5 +1,7 @@
 // Runs the pellox-cli program itself: its options, its output and its exit status.
 
+#include "ScratchConfig.h"
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -8,7 +10,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <optional>
 #include <ostream>
 #include <sstream>
 #include <string>
@@ -493,43 +494,9 @@ TEST(PelloxCli, HelpPrintsTheUsage)
     EXPECT_THAT(run.out, HasSubstr("(-log2 of the chance of the likeliest password"));
 }
 
-// A scratch configuration folder that XDG_CONFIG_HOME names for the runs of one test; the window's
-// settings file in it is written only when a test lays one out.
-class PelloxCliStored : public testing::Test {
-protected:
-    void SetUp() override
-    {
-        std::string pattern = testing::TempDir() + "pellox-cli-config-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        root = pattern;
-        const char* old = std::getenv("XDG_CONFIG_HOME");
-        oldConfigHome = old ? std::optional<std::string>(old) : std::nullopt;
-        configDir = root + "/config";
-        setenv("XDG_CONFIG_HOME", configDir.c_str(), 1);
-        filePath = configDir + "/Harvane.ini";
-    }
-    void TearDown() override
-    {
-        if (oldConfigHome) {
-            setenv("XDG_CONFIG_HOME", oldConfigHome->c_str(), 1);
-        } else {
-            unsetenv("XDG_CONFIG_HOME");
-        }
-        std::error_code error;
-        std::filesystem::remove_all(root, error);
-    }
-
-    void WriteSettings(const std::string& content) const
-    {
-        std::filesystem::create_directories(configDir);
-        std::ofstream(filePath, std::ios::binary) << content;
-    }
-
-    std::string root;
-    std::optional<std::string> oldConfigHome;
-    std::string configDir;
-    std::string filePath;
-};
+// The runs of one test find the window's settings in a scratch configuration folder, which
+// XDG_CONFIG_HOME names; the settings file is there only when a test writes it.
+class PelloxCliStored : public pellox::ScratchConfigTest {};
 
 // The window's choices: a range from 12 down to 5, capitals only, the symbol "#" alone, and a
 // letter and a symbol required.
@@ -551,7 +518,7 @@ TEST_P(PelloxCliStoredRuns, ComposeWithTheWindowsChoices)
 {
     const StoredCase& c = GetParam();
     if (!c.file.empty()) {
-        WriteSettings(c.file);
+        WriteFile(c.file);
     }
     std::vector<std::string> args{"--stored"};
     args.insert(args.end(), c.run.args.begin(), c.run.args.end());
@@ -601,8 +568,8 @@ INSTANTIATE_TEST_SUITE_P(
 // stored values reaches every choice the figures depend on.
 TEST_F(PelloxCliStored, TheChoicesAreWorthWhatTheSameOptionsAre)
 {
-    WriteSettings("[Pellox]\nNumOption=1\nStNumber=3\nEdNumber=9\nAlpha=1\nNumeric=1\nMark=1\nAlphaNeed=1\n"
-                  "NumericNeed=0\nMarkNeed=1\nAlphaCase=1\nMarkString=11111\n");
+    WriteFile("[Pellox]\nNumOption=1\nStNumber=3\nEdNumber=9\nAlpha=1\nNumeric=1\nMark=1\nAlphaNeed=1\n"
+              "NumericNeed=0\nMarkNeed=1\nAlphaCase=1\nMarkString=11111\n");
     const CliRun stored = RunCli({"--stored", "--entropy"});
     const CliRun given =
         RunCli({"--entropy", "--range", "3", "9", "--letters", "lower", "--symbols", "--symbol-mask",
@@ -617,23 +584,19 @@ TEST_F(PelloxCliStored, TheChoicesAreWorthWhatTheSameOptionsAre)
 // it, and with no file no file or folder appears.
 TEST_F(PelloxCliStored, LeavesTheSettingsAsTheyWere)
 {
-    WriteSettings(WindowChoices);
+    WriteFile(WindowChoices);
     const timespec past[2] = {{978307200, 0}, {978307200, 0}}; // 2001-01-01
     ASSERT_EQ(utimensat(AT_FDCWD, filePath.c_str(), past, 0), 0);
     for (const std::vector<std::string>& args : {std::vector<std::string>{"--stored", "--count", "3"},
                                                  std::vector<std::string>{"--stored", "--entropy"}}) {
         EXPECT_EQ(RunCli(args).status, 0);
     }
-    EXPECT_EQ(ReadAll(filePath), WindowChoices);
+    EXPECT_EQ(ReadFile(), WindowChoices);
     struct stat after {};
     ASSERT_EQ(stat(filePath.c_str(), &after), 0);
     EXPECT_EQ(after.st_mtim.tv_sec, past[1].tv_sec);
     EXPECT_EQ(after.st_mtim.tv_nsec, 0);
-    std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(configDir)) {
-        names.push_back(entry.path().filename().string());
-    }
-    EXPECT_EQ(names, std::vector<std::string>{"Harvane.ini"});
+    EXPECT_EQ(FilesInConfigDir(), std::vector<std::string>{"Harvane.ini"});
 
     std::filesystem::remove_all(configDir);
     EXPECT_EQ(RunCli({"--stored"}).status, 0);
