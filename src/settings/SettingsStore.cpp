@@ -2,6 +2,7 @@
 
 #include "settings/ValueAccess.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <string_view>
@@ -28,7 +29,7 @@ struct SettingEntry {
 };
 
 // In written order: entry i has the SettingId of value i.
-constexpr std::array<SettingEntry, 12> SettingsTable = {{
+constexpr auto SettingsTable = std::to_array<SettingEntry>({
     {SettingId::NumOption, "NumOption", SettingEncoding::Integer, &StoredChoices::NumOption},
     {SettingId::FixNumber, "FixNumber", SettingEncoding::Integer, &StoredChoices::FixNumber},
     {SettingId::StNumber, "StNumber", SettingEncoding::Integer, &StoredChoices::StNumber},
@@ -41,7 +42,7 @@ constexpr std::array<SettingEntry, 12> SettingsTable = {{
     {SettingId::MarkNeed, "MarkNeed", SettingEncoding::Boolean, &StoredChoices::MarkNeed},
     {SettingId::AlphaCase, "AlphaCase", SettingEncoding::Integer, &StoredChoices::AlphaCase},
     {SettingId::MarkString, "MarkString", SettingEncoding::SymbolMask, &StoredChoices::MarkString},
-}};
+});
 
 constexpr bool InWrittenOrder()
 {
@@ -56,11 +57,21 @@ static_assert(InWrittenOrder(), "EntryOf looks an entry up by its SettingId");
 
 // The order of the reads, which is not the order of the writes: the lengths first, so that
 // the window can set its spinners before the mode, the case and the checks.
-constexpr std::array<SettingId, 12> LoadOrder = {
-    SettingId::FixNumber, SettingId::StNumber,    SettingId::EdNumber, SettingId::NumOption,
-    SettingId::AlphaCase, SettingId::Alpha,       SettingId::Numeric,  SettingId::Mark,
-    SettingId::AlphaNeed, SettingId::NumericNeed, SettingId::MarkNeed, SettingId::MarkString,
-};
+constexpr auto LoadOrder = std::to_array<SettingId>(
+    {SettingId::FixNumber, SettingId::StNumber, SettingId::EdNumber, SettingId::NumOption,
+     SettingId::AlphaCase, SettingId::Alpha, SettingId::Numeric, SettingId::Mark, SettingId::AlphaNeed,
+     SettingId::NumericNeed, SettingId::MarkNeed, SettingId::MarkString});
+
+constexpr bool LoadsEveryValueOnce()
+{
+    for (const SettingEntry& entry : SettingsTable) {
+        if (std::count(LoadOrder.begin(), LoadOrder.end(), entry.Id) != 1) {
+            return false;
+        }
+    }
+    return LoadOrder.size() == SettingsTable.size();
+}
+static_assert(LoadsEveryValueOnce(), "a load reads each value once");
 
 const SettingEntry& EntryOf(SettingId id) { return SettingsTable[static_cast<std::size_t>(id)]; }
 

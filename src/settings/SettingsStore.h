@@ -13,22 +13,6 @@ namespace pellox {
 inline constexpr const char* DefaultKeyPath = "\\Software\\Harvane";
 inline constexpr const char* DefaultSection = "Pellox";
 
-// In the order in which they are written.
-enum class SettingId {
-    NumOption,
-    FixNumber,
-    StNumber,
-    EdNumber,
-    Alpha,
-    Numeric,
-    Mark,
-    AlphaNeed,
-    NumericNeed,
-    MarkNeed,
-    AlphaCase,
-    MarkString
-};
-
 // Called right after each value is read, with the record holding it (and those read before).
 using LoadSink = std::function<void(SettingId id, const StoredChoices& choices)>;
 

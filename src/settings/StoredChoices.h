@@ -12,6 +12,22 @@
 
 namespace pellox {
 
+// The stored values, in the order in which they are written.
+enum class SettingId {
+    NumOption,
+    FixNumber,
+    StNumber,
+    EdNumber,
+    Alpha,
+    Numeric,
+    Mark,
+    AlphaNeed,
+    NumericNeed,
+    MarkNeed,
+    AlphaCase,
+    MarkString
+};
+
 // The first-run choices are those of a fresh generation record, so that a value read as its
 // default gives the window the state it is laid out in.
 inline constexpr GenerationSettings FirstRunSettings{};
