@@ -1,7 +1,7 @@
 #pragma once
-// The twelve stored values as a record, and the one mapping between them and the generation
-// record: the window saves its choices and loads them back through it, and pellox-cli --stored
-// reads the window's choices through it.
+// The twelve stored values: their ids, their record, and the one mapping between them and the
+// generation record: the window saves its choices and loads them back through it, and
+// pellox-cli --stored reads the window's choices through it.
 
 #include "generation/GenerationSettings.h"
 #include "generation/SymbolMaskText.h"
@@ -73,12 +73,46 @@ struct StoredChoices {
     friend bool operator==(const StoredChoices&, const StoredChoices&) = default;
 };
 
+// The one mapping between a record and the stored values, a line for each choice.
 // A record's choices as they are stored.
-StoredChoices ToStoredChoices(const GenerationSettings& settings);
+inline StoredChoices ToStoredChoices(const GenerationSettings& settings)
+{
+    StoredChoices choices;
+    choices.NumOption = StoredMode(settings.LengthMode);
+    choices.FixNumber = settings.FixedLength;
+    choices.StNumber = settings.RangeStart;
+    choices.EdNumber = settings.RangeEnd;
+    choices.Alpha = settings.UseLetters;
+    choices.Numeric = settings.UseDigits;
+    choices.Mark = settings.UseSymbols;
+    choices.AlphaNeed = settings.NeedLetter;
+    choices.NumericNeed = settings.NeedDigit;
+    choices.MarkNeed = settings.NeedSymbol;
+    choices.AlphaCase = StoredCase(settings.LetterCase);
+    choices.MarkString = SymbolMaskToText(settings.SymbolMask);
+    return choices;
+}
+
 // Stored values as a record's choices: a non-zero NumOption is Variable, the mask is read by
 // SymbolMaskFromText, and an AlphaCase that names no case gives the first-run case, which the
 // window then keeps selected.
-GenerationSettings ToGenerationSettings(const StoredChoices& choices);
+inline GenerationSettings ToGenerationSettings(const StoredChoices& choices)
+{
+    GenerationSettings settings;
+    settings.LengthMode = choices.NumOption != 0 ? LengthKind::Variable : LengthKind::Fixed;
+    settings.FixedLength = choices.FixNumber;
+    settings.RangeStart = choices.StNumber;
+    settings.RangeEnd = choices.EdNumber;
+    settings.UseLetters = choices.Alpha;
+    settings.UseDigits = choices.Numeric;
+    settings.UseSymbols = choices.Mark;
+    settings.NeedLetter = choices.AlphaNeed;
+    settings.NeedDigit = choices.NumericNeed;
+    settings.NeedSymbol = choices.MarkNeed;
+    settings.LetterCase = StoredCaseKind(choices.AlphaCase).value_or(FirstRunSettings.LetterCase);
+    settings.SymbolMask = SymbolMaskFromText(choices.MarkString);
+    return settings;
+}
 
 // The window's length spinners keep their position within these.
 inline constexpr std::int32_t SpinnerLowest = 1;
