@@ -1,6 +1,7 @@
 #include "cli/CommandLine.h"
 
 #include "generation/Pools.h"
+#include "generation/SymbolMaskText.h"
 
 #include <CLI/CLI.hpp>
 
@@ -9,6 +10,7 @@
 #include <limits>
 #include <map>
 #include <utility>
+#include <vector>
 
 namespace pellox {
 
@@ -39,7 +41,8 @@ CLI::Validator WholeNumber(long long low, long long high)
         "", "WholeNumber");
 }
 
-CLI::Validator SymbolMaskText()
+// Accepts a whole mask, one 0 or 1 for each symbol; the store is laxer, an option need not be.
+CLI::Validator ExactSymbolMask()
 {
     return CLI::Validator(
         [](const std::string& text) -> std::string {
@@ -86,6 +89,9 @@ std::string UsageText()
     return "Usage: pellox-cli [OPTIONS]\n"
            "Prints random passwords, one per line, drawn from the system's random source.\n"
            "\n"
+           "  --stored                 starts from the choices that the pellox window keeps (read, never\n"
+           "                           written; the defaults when it keeps none); an option given with\n"
+           "                           it overrides the choice it names, for this run only\n"
            "  --length N               every password has N characters, " +
            lengths + " (default " + std::to_string(defaults.FixedLength) +
            ")\n"
@@ -108,6 +114,8 @@ std::string UsageText()
            "  --need-letter            at least one letter, when letters are on\n"
            "  --need-digit             at least one digit, when digits are on\n"
            "  --need-symbol            at least one symbol, when symbols are on and one is allowed\n"
+           "  --no-need-letter, --no-need-digit, --no-need-symbol\n"
+           "                           that kind is not required (the default)\n"
            "  --count N                how many passwords (default 1)\n"
            "  --entropy                prints, instead of passwords, what these choices are worth in\n"
            "                           bits, as in \"47.63 47.63\": the entropy of their passwords\n"
@@ -116,7 +124,8 @@ std::string UsageText()
            "                           trust against guessing)\n"
            "  -h, --help               prints this text\n"
            "\n"
-           "Exit status: 0 done, 1 no character is available or the output failed, 2 bad options.\n";
+           "Exit status: 0 done, 1 no character is available, the output failed or --stored found the\n"
+           "window's choices unreadable, 2 bad options.\n";
 }
 
 std::string OneLine(std::string text)
@@ -130,31 +139,35 @@ std::string OneLine(std::string text)
 
 } // namespace
 
-CommandLine ParseCommandLine(int argc, const char* const* argv)
+CommandLine ParseCommandLine(int argc, const char* const* argv, const KeptChoicesReader& readKeptChoices)
 {
     CommandLine result;
-    GenerationSettings& settings = result.Settings;
-
     CLI::App app("", "pellox-cli");
 
-    int length = settings.FixedLength;
-    std::pair<int, int> range{settings.RangeStart, settings.RangeEnd};
-    std::string letters = LettersWord(settings);
+    // What the options say, over the defaults; only the options given are taken from it.
+    GenerationSettings given;
+    int length = given.FixedLength;
+    std::pair<int, int> range{given.RangeStart, given.RangeEnd};
+    std::string letters = LettersWord(given);
     std::string mask;
+    bool stored = false;
+    app.add_flag("--stored", stored);
     auto* lengthOption =
         app.add_option("--length", length)->type_name("N")->transform(WholeNumber(0, MaxLength));
     auto* rangeOption =
         app.add_option("--range", range)->type_name("A B")->transform(WholeNumber(0, MaxLength));
     lengthOption->excludes(rangeOption);
-    app.add_option("--letters", letters)
-        ->type_name("CASE")
-        ->check(CLI::IsMember({"upper", "lower", "both", "none"}));
-    app.add_flag("--digits,!--no-digits", settings.UseDigits);
-    app.add_flag("--symbols,!--no-symbols", settings.UseSymbols);
-    app.add_option("--symbol-mask", mask)->type_name("MASK")->check(SymbolMaskText());
-    app.add_flag("--need-letter", settings.NeedLetter);
-    app.add_flag("--need-digit", settings.NeedDigit);
-    app.add_flag("--need-symbol", settings.NeedSymbol);
+    auto* lettersOption = app.add_option("--letters", letters)
+                              ->type_name("CASE")
+                              ->check(CLI::IsMember({"upper", "lower", "both", "none"}));
+    auto* maskOption = app.add_option("--symbol-mask", mask)->type_name("MASK")->check(ExactSymbolMask());
+    const std::vector<std::pair<CLI::Option*, bool GenerationSettings::*>> switches{
+        {app.add_flag("--digits,!--no-digits", given.UseDigits), &GenerationSettings::UseDigits},
+        {app.add_flag("--symbols,!--no-symbols", given.UseSymbols), &GenerationSettings::UseSymbols},
+        {app.add_flag("--need-letter,!--no-need-letter", given.NeedLetter), &GenerationSettings::NeedLetter},
+        {app.add_flag("--need-digit,!--no-need-digit", given.NeedDigit), &GenerationSettings::NeedDigit},
+        {app.add_flag("--need-symbol,!--no-need-symbol", given.NeedSymbol), &GenerationSettings::NeedSymbol},
+    };
     auto* countOption = app.add_option("--count", result.Count)
                             ->type_name("N")
                             ->transform(WholeNumber(0, std::numeric_limits<long long>::max()));
@@ -171,21 +184,31 @@ CommandLine ParseCommandLine(int argc, const char* const* argv)
         return result;
     }
 
+    GenerationSettings& settings = result.Settings;
+    if (stored) {
+        settings = readKeptChoices();
+    }
+    if (*lengthOption) {
+        settings.LengthMode = LengthKind::Fixed;
+        settings.FixedLength = length;
+    }
     if (*rangeOption) {
         settings.LengthMode = LengthKind::Variable;
         settings.RangeStart = range.first;
         settings.RangeEnd = range.second;
-    } else {
-        settings.LengthMode = LengthKind::Fixed;
-        settings.FixedLength = length;
     }
-    settings.UseLetters = letters != "none";
-    if (settings.UseLetters) {
-        settings.LetterCase = LetterCases().at(letters);
+    if (*lettersOption) {
+        settings.UseLetters = letters != "none";
+        if (settings.UseLetters) {
+            settings.LetterCase = LetterCases().at(letters);
+        }
     }
-    if (!mask.empty()) {
-        for (int i = 1; i <= SymbolSet::Count; ++i) {
-            settings.SymbolMask[i] = mask[static_cast<std::size_t>(i - 1)] == '1';
+    if (*maskOption) {
+        settings.SymbolMask = SymbolMaskFromText(mask);
+    }
+    for (const auto& [option, choice] : switches) {
+        if (*option) {
+            settings.*choice = given.*choice;
         }
     }
     return result;

@@ -4,6 +4,7 @@
 #include "generation/GenerationSettings.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 namespace pellox {
@@ -17,6 +18,12 @@ struct CommandLine {
     std::string Usage;
 };
 
-CommandLine ParseCommandLine(int argc, const char* const* argv);
+// Gives the choices that --stored starts from; called only for --stored, after the options are
+// found sound. What it throws reaches the caller of ParseCommandLine.
+using KeptChoicesReader = std::function<GenerationSettings()>;
+
+// The record starts as the defaults, or as the kept choices with --stored; each option given
+// then replaces the choices it names.
+CommandLine ParseCommandLine(int argc, const char* const* argv, const KeptChoicesReader& readKeptChoices);
 
 } // namespace pellox

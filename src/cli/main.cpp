@@ -1,15 +1,24 @@
 // pellox-cli: the generation core from the command line, for scripts and for measuring it.
 
 #include "cli/CommandLine.h"
+#include "cli/KeptChoices.h"
 #include "cli/Output.h"
 #include "generation/SystemRandomSource.h"
 
 #include <cstdio>
 #include <exception>
+#include <string>
 
 int main(int argc, char** argv)
 {
-    const pellox::CommandLine commandLine = pellox::ParseCommandLine(argc, argv);
+    pellox::CommandLine commandLine;
+    try {
+        commandLine = pellox::ParseCommandLine(argc, argv, pellox::ReadKeptChoices);
+    } catch (const std::exception& error) {
+        // Only reading the window's choices for --stored can fail here.
+        return pellox::ReportFailure(stderr,
+                                     std::string("cannot read the window's choices: ") + error.what());
+    }
     if (!commandLine.Problem.empty()) {
         std::fprintf(stderr, "pellox-cli: %s (see pellox-cli --help)\n", commandLine.Problem.c_str());
         return 2;

@@ -38,8 +38,14 @@ void ReserveSlot(SlotTemplate& slots, char marker, RandomSource& random)
             return;
         }
     }
-    // Every draw hit a reserved position. Taking that one over would lose a kind the user asked
-    // for, so while a free position is left, one more draw picks the reservation's place among them.
+    // Every draw hit a reserved position. Marking the last one drawn would hand it to this kind
+    // and lose the kind that held it: with a letter and a digit required in two positions, a
+    // quarter of the passwords would lose the letter's position and hold a letter only if the
+    // free one happened to draw one. While a free position is left, one more draw places the
+    // reservation among the free ones instead, so that every kind the user asked for appears
+    // whenever the password has a position for each. That place is as uniform over the free
+    // positions as a first draw that hits one. Only with no free position (fewer positions than
+    // required kinds) does the last position drawn change hands: then some kind is lost anyway.
     const auto freeCount = static_cast<std::uint32_t>(std::count(slots.begin(), slots.end(), FreeSlot));
     if (freeCount == 0) {
         slots[position] = marker;

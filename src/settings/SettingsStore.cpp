@@ -2,9 +2,9 @@
 
 #include "settings/ValueAccess.h"
 
+#include <algorithm>
 #include <array>
-#include <cmath>
-#include <limits>
+#include <cstdint>
 #include <string_view>
 #include <variant>
 
@@ -29,7 +29,7 @@ struct SettingEntry {
 };
 
 // In written order: entry i has the SettingId of value i.
-constexpr std::array<SettingEntry, 12> SettingsTable = {{
+constexpr auto SettingsTable = std::to_array<SettingEntry>({
     {SettingId::NumOption, "NumOption", SettingEncoding::Integer, &StoredChoices::NumOption},
     {SettingId::FixNumber, "FixNumber", SettingEncoding::Integer, &StoredChoices::FixNumber},
     {SettingId::StNumber, "StNumber", SettingEncoding::Integer, &StoredChoices::StNumber},
@@ -42,7 +42,7 @@ constexpr std::array<SettingEntry, 12> SettingsTable = {{
     {SettingId::MarkNeed, "MarkNeed", SettingEncoding::Boolean, &StoredChoices::MarkNeed},
     {SettingId::AlphaCase, "AlphaCase", SettingEncoding::Integer, &StoredChoices::AlphaCase},
     {SettingId::MarkString, "MarkString", SettingEncoding::SymbolMask, &StoredChoices::MarkString},
-}};
+});
 
 constexpr bool InWrittenOrder()
 {
@@ -57,11 +57,21 @@ static_assert(InWrittenOrder(), "EntryOf looks an entry up by its SettingId");
 
 // The order of the reads, which is not the order of the writes: the lengths first, so that
 // the window can set its spinners before the mode, the case and the checks.
-constexpr std::array<SettingId, 12> LoadOrder = {
-    SettingId::FixNumber, SettingId::StNumber,    SettingId::EdNumber, SettingId::NumOption,
-    SettingId::AlphaCase, SettingId::Alpha,       SettingId::Numeric,  SettingId::Mark,
-    SettingId::AlphaNeed, SettingId::NumericNeed, SettingId::MarkNeed, SettingId::MarkString,
-};
+constexpr auto LoadOrder = std::to_array<SettingId>(
+    {SettingId::FixNumber, SettingId::StNumber, SettingId::EdNumber, SettingId::NumOption,
+     SettingId::AlphaCase, SettingId::Alpha, SettingId::Numeric, SettingId::Mark, SettingId::AlphaNeed,
+     SettingId::NumericNeed, SettingId::MarkNeed, SettingId::MarkString});
+
+constexpr bool LoadsEveryValueOnce()
+{
+    for (const SettingEntry& entry : SettingsTable) {
+        if (std::count(LoadOrder.begin(), LoadOrder.end(), entry.Id) != 1) {
+            return false;
+        }
+    }
+    return LoadOrder.size() == SettingsTable.size();
+}
+static_assert(LoadsEveryValueOnce(), "a load reads each value once");
 
 const SettingEntry& EntryOf(SettingId id) { return SettingsTable[static_cast<std::size_t>(id)]; }
 
@@ -83,7 +93,7 @@ void ReadSetting(SettingsBackend& backend, const std::string& section, const Set
     }
     case SettingEncoding::SymbolMask: {
         const auto field = std::get<std::string StoredChoices::*>(entry.Field);
-        choices.*field = SymbolMaskText(ReadString(backend, section, name, defaults.*field));
+        choices.*field = NormalSymbolMask(ReadString(backend, section, name, defaults.*field));
         break;
     }
     }
@@ -102,7 +112,7 @@ void WriteSetting(SettingsBackend& backend, const std::string& section, const Se
         break;
     case SettingEncoding::SymbolMask:
         WriteString(backend, section, name,
-                    SymbolMaskText(choices.*std::get<std::string StoredChoices::*>(entry.Field)));
+                    NormalSymbolMask(choices.*std::get<std::string StoredChoices::*>(entry.Field)));
         break;
     }
 }
@@ -126,31 +136,6 @@ void WithOpenKey(SettingsBackend& backend, const std::string& keyPath, Accesses 
 }
 
 } // namespace
-
-std::string StoredMask(const SymbolSet& symbols)
-{
-    std::string mask;
-    for (int index = 1; index <= SymbolSet::Count; ++index) {
-        mask += symbols[index] ? '1' : '0';
-    }
-    return mask;
-}
-
-std::int32_t StoredLength(long double fieldValue)
-{
-    using Wide = std::int64_t;
-    Wide whole = 0;
-    if (std::isnan(fieldValue)) {
-        whole = 0;
-    } else if (fieldValue >= static_cast<long double>(std::numeric_limits<Wide>::max())) {
-        whole = std::numeric_limits<Wide>::max();
-    } else if (fieldValue <= static_cast<long double>(std::numeric_limits<Wide>::min())) {
-        whole = std::numeric_limits<Wide>::min();
-    } else {
-        whole = static_cast<Wide>(std::trunc(fieldValue));
-    }
-    return static_cast<std::int32_t>(static_cast<std::uint32_t>(static_cast<std::uint64_t>(whole)));
-}
 
 StoredChoices LoadChoices(SettingsBackend& backend, const LoadSink& sink, const std::string& keyPath,
                           const std::string& section)

@@ -1,6 +1,6 @@
 #include "settings/ValueAccess.h"
 
-#include "settings/SettingsStore.h"
+#include "generation/SymbolMaskText.h"
 
 namespace pellox {
 namespace {
@@ -84,16 +84,7 @@ std::optional<std::int32_t> TextToInteger(std::string_view text)
 
 std::string IntegerToText(std::int32_t value) { return std::to_string(value); }
 
-std::string SymbolMaskText(const std::string& text)
-{
-    std::string mask(StoredSymbolCount, '0');
-    for (std::size_t i = 0; i < mask.size() && i < text.size(); ++i) {
-        if (text[i] == '1') {
-            mask[i] = '1';
-        }
-    }
-    return mask;
-}
+std::string NormalSymbolMask(const std::string& text) { return SymbolMaskToText(SymbolMaskFromText(text)); }
 
 std::int32_t ReadInteger(SettingsBackend& backend, const std::string& section, const std::string& name,
                          std::int32_t defaultValue)

@@ -21,9 +21,9 @@ std::optional<std::int32_t> TextToInteger(std::string_view text);
 // Decimal, "-" when negative, no blanks.
 std::string IntegerToText(std::int32_t value);
 
-// The mask's normal form: character i is "1" exactly when character i of the text is "1";
-// a shorter text is filled with "0", characters past the last symbol are dropped.
-std::string SymbolMaskText(const std::string& text);
+// A stored symbol mask in its normal form: character i is "1" exactly when character i of the
+// text is "1"; a shorter text is filled with "0", characters past the last symbol are dropped.
+std::string NormalSymbolMask(const std::string& text);
 
 // The default when the value is missing or its text is not an integer (TextToInteger).
 std::int32_t ReadInteger(SettingsBackend& backend, const std::string& section, const std::string& name,

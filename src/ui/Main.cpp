@@ -279,6 +279,19 @@ CaseKind TfrmMain::SelectedCase() const
     return optCase1->isChecked() ? CaseKind::Upper : optCase2->isChecked() ? CaseKind::Lower : CaseKind::Both;
 }
 
+QRadioButton* TfrmMain::CaseRadio(CaseKind letterCase) const
+{
+    switch (letterCase) {
+    case CaseKind::Upper:
+        return optCase1;
+    case CaseKind::Lower:
+        return optCase2;
+    case CaseKind::Both:
+        break;
+    }
+    return optCase3;
+}
+
 void TfrmMain::RebuildLetterPool() { LetterPool = BuildLetterPool(SelectedCase()); }
 
 void TfrmMain::RebuildSymbolPool()
@@ -301,22 +314,11 @@ void TfrmMain::cmdMakeClick()
     txtPassword->clear();
     // The figures belong to the password on show, so they go with it.
     ShowStrength(txtPassword, std::nullopt);
-    GenerationSettings settings;
-    settings.LengthMode = optNum1->isChecked() ? LengthKind::Fixed : LengthKind::Variable;
-    settings.FixedLength = WholeLength(numFix);
-    settings.RangeStart = WholeLength(numRnd1);
-    settings.RangeEnd = WholeLength(numRnd2);
-    settings.UseLetters = chkKind1->isChecked();
-    settings.UseDigits = chkKind2->isChecked();
-    settings.UseSymbols = chkKind3->isChecked();
-    settings.LetterCase = SelectedCase();
+    GenerationSettings settings = ChosenSettings();
     // A need box greyed out by its rule does not count, whatever its check.
-    settings.NeedLetter = chkNeed1->isEnabled() && chkNeed1->isChecked();
-    settings.NeedDigit = chkNeed2->isEnabled() && chkNeed2->isChecked();
-    settings.NeedSymbol = chkNeed3->isEnabled() && chkNeed3->isChecked();
-    for (int index = 1; index <= SymbolSet::Count; ++index) {
-        settings.SymbolMask[index] = SymbolBox(index)->isChecked();
-    }
+    settings.NeedLetter = settings.NeedLetter && chkNeed1->isEnabled();
+    settings.NeedDigit = settings.NeedDigit && chkNeed2->isEnabled();
+    settings.NeedSymbol = settings.NeedSymbol && chkNeed3->isEnabled();
 
     ComposeResult password;
     try {
@@ -341,82 +343,79 @@ void TfrmMain::cmdMakeClick()
     }
 }
 
+// pellox-cli --stored brings the stored lengths in as these spinners do (LengthAsLoaded).
+static_assert(TUpDown::Min == SpinnerLowest && TUpDown::Max == SpinnerHighest);
+
 void TfrmMain::ApplyStoredValue(SettingId id, const StoredChoices& choices)
 {
+    const GenerationSettings stored = ToGenerationSettings(choices);
     switch (id) {
     case SettingId::FixNumber:
-        numFix->SetValue(choices.FixNumber);
+        numFix->SetValue(stored.FixedLength);
         break;
     case SettingId::StNumber:
-        numRnd1->SetValue(choices.StNumber);
+        numRnd1->SetValue(stored.RangeStart);
         break;
     case SettingId::EdNumber:
-        numRnd2->SetValue(choices.EdNumber);
+        numRnd2->SetValue(stored.RangeEnd);
         // The spinners write a length outside their range back into its field as 1 or 100.
         UpDown1->SetPosition(WholeLength(numFix));
         UpDown2->SetPosition(WholeLength(numRnd1));
         UpDown3->SetPosition(WholeLength(numRnd2));
         break;
     case SettingId::NumOption:
-        (choices.NumOption != 0 ? optNum2 : optNum1)->setChecked(true);
+        (stored.LengthMode == LengthKind::Fixed ? optNum1 : optNum2)->setChecked(true);
         break;
     case SettingId::AlphaCase:
-        // Any other number leaves the case selection as it is.
-        if (choices.AlphaCase == 0) {
-            optCase1->setChecked(true);
-        } else if (choices.AlphaCase == 1) {
-            optCase2->setChecked(true);
-        } else if (choices.AlphaCase == 2) {
-            optCase3->setChecked(true);
+        // A number that names no case leaves the case selection as it is.
+        if (const std::optional<CaseKind> letterCase = StoredCaseKind(choices.AlphaCase)) {
+            CaseRadio(*letterCase)->setChecked(true);
         }
         break;
     case SettingId::Alpha:
-        chkKind1->setChecked(choices.Alpha);
+        chkKind1->setChecked(stored.UseLetters);
         break;
     case SettingId::Numeric:
-        chkKind2->setChecked(choices.Numeric);
+        chkKind2->setChecked(stored.UseDigits);
         break;
     case SettingId::Mark:
-        chkKind3->setChecked(choices.Mark);
+        chkKind3->setChecked(stored.UseSymbols);
         break;
     case SettingId::AlphaNeed:
-        chkNeed1->setChecked(choices.AlphaNeed);
+        chkNeed1->setChecked(stored.NeedLetter);
         break;
     case SettingId::NumericNeed:
-        chkNeed2->setChecked(choices.NumericNeed);
+        chkNeed2->setChecked(stored.NeedDigit);
         break;
     case SettingId::MarkNeed:
-        chkNeed3->setChecked(choices.MarkNeed);
+        chkNeed3->setChecked(stored.NeedSymbol);
         break;
     case SettingId::MarkString:
-        // A position beyond the end of a shorter text counts as "0".
         for (int index = 1; index <= SymbolSet::Count; ++index) {
-            const auto position = static_cast<std::size_t>(index - 1);
-            SymbolBox(index)->setChecked(position < choices.MarkString.size() &&
-                                         choices.MarkString[position] == '1');
+            SymbolBox(index)->setChecked(stored.SymbolMask[index]);
         }
         break;
     }
 }
 
-StoredChoices TfrmMain::ChoicesFromControls() const
+GenerationSettings TfrmMain::ChosenSettings() const
 {
-    StoredChoices choices;
-    choices.NumOption = optNum1->isChecked() ? 0 : 1;
-    choices.FixNumber = WholeLength(numFix);
-    choices.StNumber = WholeLength(numRnd1);
-    choices.EdNumber = WholeLength(numRnd2);
-    choices.Alpha = chkKind1->isChecked();
-    choices.Numeric = chkKind2->isChecked();
-    choices.Mark = chkKind3->isChecked();
-    choices.AlphaNeed = chkNeed1->isChecked();
-    choices.NumericNeed = chkNeed2->isChecked();
-    choices.MarkNeed = chkNeed3->isChecked();
-    choices.AlphaCase = optCase1->isChecked() ? 0 : optCase2->isChecked() ? 1 : 2;
+    GenerationSettings settings;
+    settings.LengthMode = optNum1->isChecked() ? LengthKind::Fixed : LengthKind::Variable;
+    settings.FixedLength = WholeLength(numFix);
+    settings.RangeStart = WholeLength(numRnd1);
+    settings.RangeEnd = WholeLength(numRnd2);
+    settings.UseLetters = chkKind1->isChecked();
+    settings.UseDigits = chkKind2->isChecked();
+    settings.UseSymbols = chkKind3->isChecked();
+    settings.LetterCase = SelectedCase();
+    settings.NeedLetter = chkNeed1->isChecked();
+    settings.NeedDigit = chkNeed2->isChecked();
+    settings.NeedSymbol = chkNeed3->isChecked();
     for (int index = 1; index <= SymbolSet::Count; ++index) {
-        choices.MarkString[static_cast<std::size_t>(index - 1)] = SymbolBox(index)->isChecked() ? '1' : '0';
+        settings.SymbolMask[index] = SymbolBox(index)->isChecked();
     }
-    return choices;
+    return settings;
 }
 
 void TfrmMain::FormActivate()
@@ -443,7 +442,7 @@ void TfrmMain::FormActivate()
 bool TfrmMain::FormClose()
 {
     try {
-        SaveChoices(*settings_, ChoicesFromControls());
+        SaveChoices(*settings_, ToStoredChoices(ChosenSettings()));
     } catch (const SettingsError& error) {
         // The window stays open; the next close saves again from the first value.
         ShowErrorBox(QString::fromUtf8(error.what()));

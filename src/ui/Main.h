@@ -140,10 +140,14 @@ private:
     void UpdateLetterControls();
     void UpdateSymbolControls();
 
+    // Sets the control of one value as the load reads it, one line per control.
     void ApplyStoredValue(SettingId id, const StoredChoices& choices);
-    StoredChoices ChoicesFromControls() const;
+    // The choices as the controls hold them, one line per control: what a close saves, and
+    // what a generation composes with once the greyed-out need boxes are left out.
+    GenerationSettings ChosenSettings() const;
     // The case that the case radios select; Both unless upper or lower is selected.
     CaseKind SelectedCase() const;
+    QRadioButton* CaseRadio(CaseKind letterCase) const;
     void RebuildLetterPool();
     void RebuildSymbolPool();
     void FollowFocus(QWidget* old, QWidget* now);

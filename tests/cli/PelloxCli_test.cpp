@@ -1,11 +1,14 @@
 // Runs the pellox-cli program itself: its options, its output and its exit status.
 
+#include "ScratchConfig.h"
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <ostream>
 #include <sstream>
@@ -14,6 +17,7 @@
 
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -136,10 +140,9 @@ void PrintTo(const GoodCase& c, std::ostream* os) { *os << c.name; }
 
 class PelloxCliPasswords : public testing::TestWithParam<GoodCase> {};
 
-TEST_P(PelloxCliPasswords, FollowTheOptions)
+// A run that succeeded with the case's count of passwords, each within its lengths and pools.
+void ExpectPasswords(const CliRun& run, const GoodCase& c)
 {
-    const GoodCase& c = GetParam();
-    const CliRun run = RunCli(c.args);
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.err, "");
     const auto lines = Lines(run.out);
@@ -153,6 +156,12 @@ TEST_P(PelloxCliPasswords, FollowTheOptions)
                 << password << " lacks one of " << kind;
         }
     }
+}
+
+TEST_P(PelloxCliPasswords, FollowTheOptions)
+{
+    const GoodCase& c = GetParam();
+    ExpectPasswords(RunCli(c.args), c);
 }
 
 const std::string AllSymbols = "!\"#$%&'()=^~\\|@`[]{};:<>?/*-+.,_ ";
@@ -392,6 +401,77 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"MaskOfOtherCharacters", {"--symbol-mask", std::string(32, '1') + "2"}, "--symbol-mask"}),
     [](const testing::TestParamInfo<BadCase>& info) { return info.param.name; });
 
+struct BoundCase {
+    const char* name;
+    std::vector<std::string> args;
+    int status;
+    std::string err;    // what the errors start with, after "pellox-cli: "; empty: no error at all
+    std::size_t count;  // passwords printed
+    std::size_t length; // and the length of each
+};
+
+void PrintTo(const BoundCase& c, std::ostream* os) { *os << c.name; }
+
+class PelloxCliBounds : public testing::TestWithParam<BoundCase> {};
+
+// Each bounded option takes its lowest and its highest value, and refuses the first beyond.
+TEST_P(PelloxCliBounds, TakeTheirEndsAndRefuseWhatLiesBeyond)
+{
+    const BoundCase& c = GetParam();
+    const CliRun run = RunCli(c.args);
+    EXPECT_EQ(run.status, c.status) << run.err;
+    if (c.err.empty()) {
+        EXPECT_EQ(run.err, "");
+    } else {
+        EXPECT_THAT(run.err, StartsWith("pellox-cli: " + c.err));
+    }
+    const auto lines = Lines(run.out);
+    EXPECT_EQ(lines.size(), c.count);
+    for (const std::string& password : lines) {
+        EXPECT_EQ(password.size(), c.length);
+    }
+}
+
+const std::string MostCount = "9223372036854775807"; // the largest 64-bit signed number
+
+INSTANTIATE_TEST_SUITE_P(
+    Limits, PelloxCliBounds,
+    testing::Values(
+        BoundCase{"LengthLowest", {"--length", "0"}, 0, "", 1, 0},
+        BoundCase{"LengthHighest", {"--length", "999"}, 0, "", 1, 999},
+        BoundCase{"LengthBelow", {"--length", "-1"}, 2, "--length: -1 is negative", 0, 0},
+        BoundCase{"LengthAbove", {"--length", "1000"}, 2, "--length: 1000 is above 999", 0, 0},
+        BoundCase{"RangeLowest", {"--range", "0", "0"}, 0, "", 1, 0},
+        BoundCase{"RangeHighest", {"--range", "999", "999"}, 0, "", 1, 999},
+        BoundCase{"RangeFirstBelow", {"--range", "-1", "0"}, 2, "--range: -1 is negative", 0, 0},
+        BoundCase{"RangeSecondBelow", {"--range", "0", "-1"}, 2, "--range: -1 is negative", 0, 0},
+        BoundCase{"RangeFirstAbove", {"--range", "1000", "999"}, 2, "--range: 1000 is above 999", 0, 0},
+        BoundCase{"RangeSecondAbove", {"--range", "999", "1000"}, 2, "--range: 1000 is above 999", 0, 0},
+        BoundCase{"CountLowest", {"--count", "0"}, 0, "", 0, 0},
+        // Taken, and then no character is there to draw: the count got past the options.
+        BoundCase{"CountHighest",
+                  {"--count", MostCount, "--letters", "none", "--no-digits"},
+                  1,
+                  "no character is available",
+                  0,
+                  0},
+        BoundCase{"CountBelow", {"--count", "-1"}, 2, "--count: -1 is negative", 0, 0},
+        BoundCase{"CountAbove",
+                  {"--count", "9223372036854775808"},
+                  2,
+                  "--count: 9223372036854775808 is above " + MostCount,
+                  0,
+                  0},
+        BoundCase{"MaskOfEverySymbol",
+                  {"--symbol-mask", std::string(33, '1'), "--letters", "none", "--no-digits", "--symbols"},
+                  0,
+                  "",
+                  1,
+                  8},
+        BoundCase{"MaskOneShort", {"--symbol-mask", std::string(32, '1')}, 2, "--symbol-mask", 0, 0},
+        BoundCase{"MaskOneLong", {"--symbol-mask", std::string(34, '1')}, 2, "--symbol-mask", 0, 0}),
+    [](const testing::TestParamInfo<BoundCase>& info) { return info.param.name; });
+
 TEST(PelloxCli, HelpPrintsTheUsage)
 {
     const CliRun run = RunCli({"--help"});
@@ -399,8 +479,9 @@ TEST(PelloxCli, HelpPrintsTheUsage)
     EXPECT_EQ(run.err, "");
     EXPECT_THAT(run.out, StartsWith("Usage: pellox-cli"));
     for (const char* option :
-         {"--length N", "--range A B", "--letters", "--no-digits", "--no-symbols", "--symbol-mask",
-          "--need-letter", "--need-digit", "--need-symbol", "--count N", "--entropy"}) {
+         {"--stored", "--length N", "--range A B", "--letters", "--no-digits", "--no-symbols",
+          "--symbol-mask", "--need-letter", "--need-digit", "--need-symbol", "--no-need-letter",
+          "--no-need-digit", "--no-need-symbol", "--count N", "--entropy"}) {
         EXPECT_THAT(run.out, HasSubstr(option));
     }
     // The limits that the options check and the composition keeps, and the default record.
@@ -411,6 +492,115 @@ TEST(PelloxCli, HelpPrintsTheUsage)
     EXPECT_THAT(run.out, HasSubstr("symbols may appear (default off)\n"));
     EXPECT_THAT(run.out, HasSubstr("min-entropy\n"));
     EXPECT_THAT(run.out, HasSubstr("(-log2 of the chance of the likeliest password"));
+}
+
+// The runs of one test find the window's settings in a scratch configuration folder, which
+// XDG_CONFIG_HOME names; the settings file is there only when a test writes it.
+class PelloxCliStored : public pellox::ScratchConfigTest {};
+
+// The window's choices: a range from 12 down to 5, capitals only, the symbol "#" alone, and a
+// letter and a symbol required.
+const std::string WindowChoices = "[Pellox]\r\nNumOption=1\r\nFixNumber=30\r\nStNumber=12\r\nEdNumber=5\r\n"
+                                  "Alpha=1\r\nNumeric=0\r\nMark=1\r\nAlphaNeed=1\r\nNumericNeed=0\r\n"
+                                  "MarkNeed=1\r\nAlphaCase=0\r\nMarkString=001\r\n";
+
+struct StoredCase {
+    const char* name;
+    std::string file; // empty: no settings file at all
+    GoodCase run;     // its arguments follow --stored
+};
+
+void PrintTo(const StoredCase& c, std::ostream* os) { *os << c.name; }
+
+class PelloxCliStoredRuns : public PelloxCliStored, public testing::WithParamInterface<StoredCase> {};
+
+TEST_P(PelloxCliStoredRuns, ComposeWithTheWindowsChoices)
+{
+    const StoredCase& c = GetParam();
+    if (!c.file.empty()) {
+        WriteFile(c.file);
+    }
+    std::vector<std::string> args{"--stored"};
+    args.insert(args.end(), c.run.args.begin(), c.run.args.end());
+    ExpectPasswords(RunCli(args), c.run);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Runs, PelloxCliStoredRuns,
+    testing::Values(
+        StoredCase{
+            "NoFileGivesTheDefaults", "", {"", {"--count", "20"}, 20, 8, 8, Capitals + Smalls + Digits, {}}},
+        StoredCase{"EveryChoiceOfTheWindow",
+                   WindowChoices,
+                   {"", {"--count", "200"}, 200, 5, 12, Capitals + "#", {Capitals, "#"}}},
+        // The window's fields drop a minus, and its spinners bring the lengths within 1 to 100.
+        StoredCase{"LengthsAsTheWindowComesUpWithThem",
+                   "[Pellox]\nFixNumber=500\n",
+                   {"", {"--count", "5"}, 5, 100, 100, Capitals + Smalls + Digits, {}}},
+        StoredCase{"ARangeAsTheWindowComesUpWithIt",
+                   "[Pellox]\nNumOption=1\nStNumber=0\nEdNumber=-3\n",
+                   {"", {"--count", "200"}, 200, 1, 3, Capitals + Smalls + Digits, {}}},
+        StoredCase{"OptionsOverrideWhatTheyName",
+                   WindowChoices,
+                   {"",
+                    {"--length", "20", "--letters", "lower", "--digits", "--need-digit", "--no-need-symbol",
+                     "--no-symbols", "--count", "100"},
+                    100,
+                    20,
+                    20,
+                    Smalls + Digits,
+                    {Smalls, Digits}}},
+        StoredCase{"ARangeOverridesAStoredFixedLength",
+                   "[Pellox]\nFixNumber=30\n",
+                   {"", {"--range", "2", "3", "--count", "50"}, 50, 2, 3, Capitals + Smalls + Digits, {}}},
+        StoredCase{"AMaskOverridesTheStoredOne",
+                   WindowChoices,
+                   {"",
+                    {"--symbol-mask", std::string(32, '0') + "1", "--letters", "none", "--length", "6"},
+                    1,
+                    6,
+                    6,
+                    " ",
+                    {}}}),
+    [](const testing::TestParamInfo<StoredCase>& info) { return info.param.name; });
+
+// The stored choices and the same choices as options are worth the same: the one mapping from the
+// stored values reaches every choice the figures depend on.
+TEST_F(PelloxCliStored, TheChoicesAreWorthWhatTheSameOptionsAre)
+{
+    WriteFile("[Pellox]\nNumOption=1\nStNumber=3\nEdNumber=9\nAlpha=1\nNumeric=1\nMark=1\nAlphaNeed=1\n"
+              "NumericNeed=0\nMarkNeed=1\nAlphaCase=1\nMarkString=11111\n");
+    const CliRun stored = RunCli({"--stored", "--entropy"});
+    const CliRun given =
+        RunCli({"--entropy", "--range", "3", "9", "--letters", "lower", "--symbols", "--symbol-mask",
+                "11111" + std::string(28, '0'), "--need-letter", "--need-symbol"});
+    ASSERT_EQ(given.status, 0) << given.err;
+    EXPECT_EQ(stored.status, 0) << stored.err;
+    EXPECT_EQ(stored.out, given.out);
+    EXPECT_NE(stored.out, RunCli({"--entropy"}).out);
+}
+
+// --stored reads and never writes: the file keeps its bytes and its time, nothing is put beside
+// it, and with no file no file or folder appears.
+TEST_F(PelloxCliStored, LeavesTheSettingsAsTheyWere)
+{
+    WriteFile(WindowChoices);
+    const timespec past[2] = {{978307200, 0}, {978307200, 0}}; // 2001-01-01
+    ASSERT_EQ(utimensat(AT_FDCWD, filePath.c_str(), past, 0), 0);
+    for (const std::vector<std::string>& args : {std::vector<std::string>{"--stored", "--count", "3"},
+                                                 std::vector<std::string>{"--stored", "--entropy"}}) {
+        EXPECT_EQ(RunCli(args).status, 0);
+    }
+    EXPECT_EQ(ReadFile(), WindowChoices);
+    struct stat after {};
+    ASSERT_EQ(stat(filePath.c_str(), &after), 0);
+    EXPECT_EQ(after.st_mtim.tv_sec, past[1].tv_sec);
+    EXPECT_EQ(after.st_mtim.tv_nsec, 0);
+    EXPECT_EQ(FilesInConfigDir(), std::vector<std::string>{"Harvane.ini"});
+
+    std::filesystem::remove_all(configDir);
+    EXPECT_EQ(RunCli({"--stored"}).status, 0);
+    EXPECT_FALSE(std::filesystem::exists(configDir));
 }
 
 } // namespace

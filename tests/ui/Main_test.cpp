@@ -4,6 +4,7 @@
 #include "FakeSettingsBackend.h"
 #include "controls/Beep.h"
 #include "controls/NValEdit.h"
+#include "settings/StoredChoices.h"
 #include "ui/ErrorBox.h"
 #include "ui/Fonts.h"
 #include "ui/UpDown.h"
@@ -25,6 +26,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <ostream>
@@ -307,6 +309,27 @@ TEST_F(MainWindowTest, StoredLengthsOutsideTheSpinnerRangeComeBackAsItsEnds)
     EXPECT_EQ(w.numRnd1->text(), QStringLiteral("1"));
     EXPECT_EQ(w.numRnd2->text(), QStringLiteral("100"));
     EXPECT_EQ(w.UpDown1->Position(), 100);
+}
+
+// pellox-cli --stored does not run the window: it takes each stored length as LengthAsLoaded
+// says the window's fields and spinners bring it in.
+TEST_F(MainWindowTest, ComesUpWithEachStoredLengthAsLengthAsLoadedGivesIt)
+{
+    for (const std::int32_t stored :
+         {INT32_MIN, -101, -5, 0, 1, 8, 99, 100, 101, 500, 999, 1000, INT32_MAX}) {
+        if (window) {
+            window.reset(); // and with it the store of the run before
+            backend = new FakeSettingsBackend;
+        }
+        for (const char* name : {"FixNumber", "StNumber", "EdNumber"}) {
+            Store(name, std::to_string(stored));
+        }
+        TfrmMain& w = Start();
+        for (const TNValEdit* field : {w.numFix, w.numRnd1, w.numRnd2}) {
+            EXPECT_EQ(field->Value(), LengthAsLoaded(stored))
+                << "stored " << stored << " in " << field->objectName().toStdString();
+        }
+    }
 }
 
 TEST_F(MainWindowTest, ATypedLengthIsComposedAndSavedAsTypedAndComesBackLimited)
