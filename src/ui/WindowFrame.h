@@ -16,10 +16,10 @@ namespace pellox {
 Qt::WindowFlags FixedFrameHints();
 
 // The outer rectangle of a shown or about to be shown window's frame, title bar included, in
-// device-independent pixels. On Windows it is the system's own window rectangle: Qt takes a
-// border of a resizable window's width off every frame, which leaves a dialog frame's bottom
-// edge outside what it counts. Elsewhere it is what Qt knows, which is the client area alone
-// until a window manager has framed the window.
+// device-independent pixels. On Windows it is the system's own window rectangle: Qt takes the
+// invisible resize border of Windows 10 off every frame, and a dialog frame, thinner than that,
+// then counts less than the client area at the sides and the bottom. Elsewhere it is what Qt
+// knows, which is the client area alone until a window manager has framed the window.
 QRect OuterFrame(const QWidget& window);
 
 // Where a frame of this size goes: centred on the work area, title bar included, but never

@@ -25,8 +25,8 @@ TEST_P(CentredFramePositionTest, PutsTheFrameWhereItBelongs)
     EXPECT_EQ(CentredFramePosition(c.frame, c.workArea), c.expected) << c.what;
 }
 
-// The window's frames at 96 and 192 DPI on the screens the suite uses, work areas with a task
-// bar at the top or the left, and frames that do not fit.
+// The window's client area and frame on the screens the suite uses, work areas with a task bar
+// at the top or the left or on a screen left of the first, and frames that do not fit.
 INSTANTIATE_TEST_SUITE_P(
     Frames, CentredFramePositionTest,
     testing::Values(
