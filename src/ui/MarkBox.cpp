@@ -66,9 +66,9 @@ void TMarkBox::paintEvent(QPaintEvent* event)
         return;
     }
     // The parts of a check box as the style lays them out, the caption and its focus frame
-    // lifted. The indicator is drawn once, where it stands, with no clip or shift: Windows'
-    // theme draws a part through a buffer of its own when the box is rendered into a picture,
-    // and there it honours neither.
+    // lifted. The indicator is drawn once, where it stands, with no clip or shift: Qt's Windows
+    // style draws a themed part through a buffer of its own when the box is rendered into a
+    // picture, and that way honours neither.
     QStylePainter painter(this);
     QStyleOptionButton option;
     initStyleOption(&option);
