@@ -12,6 +12,7 @@
 #include "ui/ErrorBox.h"
 #include "ui/StrengthTip.h"
 #include "ui/UpDown.h"
+#include "ui/WindowFrame.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -62,8 +63,6 @@ TfrmMain::TfrmMain(std::unique_ptr<SettingsBackend> settings, std::unique_ptr<Ra
     CreateControls();
     BindHandlers();
     FormCreate();
-    // Centred on the screen for its first showing.
-    move(screen()->availableGeometry().center() - rect().center());
 }
 
 TfrmMain::~TfrmMain()
@@ -174,6 +173,16 @@ QRadioButton* TfrmMain::ArrowTarget(QObject* watched, int key) const
 void TfrmMain::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
+    // Centred on the work area at its first showing, frame and title bar included. Only now is
+    // there a native window, and on Windows with it the frame, whose size follows from the
+    // window's style; an X11 window manager adds its frame after mapping, so there the client
+    // area is centred. The client area moves as far as the frame must.
+    if (!placed_) {
+        placed_ = true;
+        const QRect frame = OuterFrame(*this);
+        const QPoint shift = CentredFramePosition(frame, screen()->availableGeometry()) - frame.topLeft();
+        setGeometry(geometry().translated(shift));
+    }
     // The window is active from its showing on, as a window is on Windows: the first activation
     // loads the choices before the window is first drawn, and the desktop's activation, which
     // follows, finds it active and draws nothing again. The request asks the desktop for the

@@ -161,6 +161,7 @@ private:
     std::unique_ptr<SettingsBackend> settings_;
     std::unique_ptr<RandomSource> random_;
     bool activated_ = false;
+    bool placed_ = false;
 };
 
 } // namespace pellox

@@ -12,6 +12,7 @@
 #include "ui/MarkBox.h"
 #include "ui/Place.h"
 #include "ui/UpDown.h"
+#include "ui/WindowFrame.h"
 
 #include <QCheckBox>
 #include <QFontMetrics>
@@ -179,9 +180,9 @@ void TfrmMain::CreateControls()
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QStringLiteral("Pellox"));
     setWindowIcon(ApplicationIcon());
-    // Title bar with the system menu and the close box only; the size is fixed.
+    // Title bar with the system menu and the close box only; the size and the border are fixed.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowCloseButtonHint);
+                   Qt::WindowCloseButtonHint | FixedFrameHints());
     setFixedSize(ClientWidth, ClientHeight);
     setFont(WindowFont());
     // Every control starts in the state of the default choices.

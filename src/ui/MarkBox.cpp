@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QStyleOptionButton>
+#include <QStyleOptionFocusRect>
 #include <QStylePainter>
 
 #include <algorithm>
@@ -64,17 +65,25 @@ void TMarkBox::paintEvent(QPaintEvent* event)
         TCheckBox::paintEvent(event);
         return;
     }
-    // The style draws the box twice: once for the indicator where it stands, once lifted for
-    // the caption and its focus frame, each clipped to its own part.
+    // The parts of a check box as the style lays them out, the caption and its focus frame
+    // lifted. The indicator is drawn once, where it stands, with no clip or shift: Qt's Windows
+    // style draws a themed part through a buffer of its own when the box is rendered into a
+    // picture, and that way honours neither.
     QStylePainter painter(this);
     QStyleOptionButton option;
     initStyleOption(&option);
-    const int captionLeft = style()->subElementRect(QStyle::SE_CheckBoxContents, &option, this).left();
-    painter.setClipRect(QRect(0, 0, captionLeft, height()));
-    painter.drawControl(QStyle::CE_CheckBox, option);
-    painter.setClipRect(QRect(captionLeft, 0, width() - captionLeft, height()));
-    painter.translate(0, -lift);
-    painter.drawControl(QStyle::CE_CheckBox, option);
+    QStyleOptionButton part = option;
+    part.rect = style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, this);
+    painter.drawPrimitive(QStyle::PE_IndicatorCheckBox, part);
+    part.rect = style()->subElementRect(QStyle::SE_CheckBoxContents, &option, this).translated(0, -lift);
+    painter.drawControl(QStyle::CE_CheckBoxLabel, part);
+    if (option.state & QStyle::State_HasFocus) {
+        QStyleOptionFocusRect focus;
+        focus.QStyleOption::operator=(option);
+        focus.rect =
+            style()->subElementRect(QStyle::SE_CheckBoxFocusRect, &option, this).translated(0, -lift);
+        painter.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
+    }
 }
 
 } // namespace pellox

@@ -14,6 +14,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QPainter>
+#include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
@@ -24,6 +25,7 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace pellox {
 namespace {
@@ -202,6 +204,47 @@ TEST_F(CaptionFit, NoControlComesCloserThanEightPixelsToItsParentsRightEdge)
         EXPECT_LE(control->geometry().right() + 1, parent->width() - 8)
             << control->objectName().toStdString();
     }
+}
+
+// The picture of a check box's indicator, at the box's device pixel ratio.
+QImage IndicatorPicture(QCheckBox* box)
+{
+    QStyleOptionButton option;
+    option.initFrom(box);
+    const QRect indicator = box->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, box);
+    const QPixmap picture = box->grab();
+    const qreal ratio = picture.devicePixelRatio();
+    return picture.toImage().copy(
+        QRectF(QPointF(indicator.topLeft()) * ratio, QSizeF(indicator.size()) * ratio).toAlignedRect());
+}
+
+// A symbol box whose caption is lifted draws its indicator itself: greyed while the symbols
+// are off, as at the first start, and not once they are on, each box's indicator is the one
+// a plain check box in its place and state shows.
+TEST_F(CaptionFit, EverySymbolBoxShowsItsStateAsAPlainCheckBoxDoes)
+{
+    QCheckBox plain(window->grpMark);
+    plain.setChecked(true);
+    plain.show();
+    std::vector<QImage> plainPictures;
+    for (const bool symbolsOn : {false, true}) {
+        window->chkKind3->setChecked(symbolsOn);
+        plain.setEnabled(symbolsOn);
+        for (int index = 1; index <= 33; ++index) {
+            QCheckBox* box = window->SymbolBox(index);
+            ASSERT_TRUE(box->isChecked());
+            ASSERT_EQ(box->isEnabled(), symbolsOn);
+            plain.setGeometry(box->geometry());
+            plain.setFont(box->font());
+            plain.setText(box->text());
+            EXPECT_TRUE(IndicatorPicture(box) == IndicatorPicture(&plain))
+                << "chkMark" << index << " «" << box->text().toStdString() << "» with the symbols "
+                << (symbolsOn ? "on" : "off");
+        }
+        plainPictures.push_back(IndicatorPicture(&plain));
+    }
+    // Else the comparison could not tell a greyed indicator from an enabled one.
+    EXPECT_TRUE(plainPictures[0] != plainPictures[1]) << "the style draws a greyed check like an enabled one";
 }
 
 } // namespace

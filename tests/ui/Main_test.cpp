@@ -8,6 +8,7 @@
 #include "ui/ErrorBox.h"
 #include "ui/Fonts.h"
 #include "ui/UpDown.h"
+#include "ui/WindowFrame.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -20,6 +21,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTest>
@@ -27,6 +29,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <ostream>
@@ -189,6 +192,19 @@ TEST_F(MainWindowTest, IsAFixedWindowCaptionedPelloxWithEveryNamedControl)
              w.lblPasswd, w.Label1, w.grpNum, w.grpCase, w.grpMark, w.grpNeed, w.UpDown1, w.UpDown2}) {
         EXPECT_EQ(silent->focusPolicy(), Qt::NoFocus) << silent->objectName().toStdString();
     }
+}
+
+// Where the platform knows the frame before the window shows (Windows), the frame, title bar
+// included, is what stands in the middle of the work area; offscreen it is the client area.
+TEST_F(MainWindowTest, StandsWithItsWholeFrameInTheMiddleOfTheWorkArea)
+{
+    TfrmMain& w = Start();
+    const QRect work = w.screen()->availableGeometry();
+    const QRect frame = OuterFrame(w);
+    EXPECT_TRUE(work.contains(frame))
+        << "frame " << frame.x() << "," << frame.y() << " " << frame.width() << "x" << frame.height();
+    EXPECT_LE(std::abs(frame.center().x() - work.center().x()), 1) << frame.x();
+    EXPECT_LE(std::abs(frame.center().y() - work.center().y()), 1) << frame.y();
 }
 
 TEST_F(MainWindowTest, CaptionsComeFromOneJapaneseFaceAndSymbolsFromAMonospaceOne)

@@ -1,0 +1,129 @@
+#!/usr/bin/python3
+"""What Explorer reads from the programs of the zip: the resources that wrestool lists, the icon's
+sizes, the version block's numbers and texts, and the manifest.
+Usage: resources.py FOLDER VERSION COPYRIGHT-FILE
+FOLDER holds pellox.exe and pellox-cli.exe as the zip unpacks them; VERSION is the project's;
+the copyright line must be the one COPYRIGHT-FILE gives for the whole tree."""
+
+import re
+import struct
+import subprocess
+import sys
+import tempfile
+import xml.etree.ElementTree as ElementTree
+from pathlib import Path
+
+RT_ICON, RT_GROUP_ICON, RT_VERSION, RT_MANIFEST = 3, 14, 16, 24
+WINDOWS_10_AND_11 = "{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}"
+ICON_SIZES = {16, 32, 48, 256}
+
+failures = []
+
+
+def check(condition, what):
+    if not condition:
+        failures.append(what)
+
+
+def wrestool(exe, *arguments):
+    return subprocess.run(["wrestool", *arguments, str(exe)], check=True, capture_output=True).stdout
+
+
+def version_nodes(data, offset=0, end=None):
+    """The children of a VS_VERSIONINFO node as (key, value, children) from offset to end."""
+    end = len(data) if end is None else end
+    nodes = []
+    while offset + 6 <= end:
+        length, value_length, kind = struct.unpack_from("<HHH", data, offset)
+        if length == 0:
+            break
+        key_end = offset + 6
+        while data[key_end : key_end + 2] != b"\0\0":
+            key_end += 2
+        key = data[offset + 6 : key_end].decode("utf-16-le")
+        value_start = (key_end + 2 + 3) & ~3
+        value_size = value_length * 2 if kind == 1 else value_length
+        value = data[value_start : value_start + value_size]
+        children_start = (value_start + value_size + 3) & ~3
+        nodes.append((key, value, version_nodes(data, children_start, offset + length)))
+        offset = (offset + length + 3) & ~3
+    return nodes
+
+
+def check_version(exe, version, copyright_line):
+    data = wrestool(exe, "--extract", "--raw", f"--type={RT_VERSION}")
+    [(key, fixed, children)] = version_nodes(data)
+    check(key == "VS_VERSION_INFO", f"{exe.name}: the version block is «{key}»")
+    signature, _, file_ms, file_ls, product_ms, product_ls = struct.unpack_from("<6I", fixed)
+    check(signature == 0xFEEF04BD, f"{exe.name}: the version block has no fixed part")
+    numbers = [int(n) for n in version.split(".")] + [0]
+    wanted_ms, wanted_ls = numbers[0] << 16 | numbers[1], numbers[2] << 16 | numbers[3]
+    for name, ms, ls in (("file", file_ms, file_ls), ("product", product_ms, product_ls)):
+        shown = f"{ms >> 16}.{ms & 0xFFFF}.{ls >> 16}.{ls & 0xFFFF}"
+        check((ms, ls) == (wanted_ms, wanted_ls), f"{exe.name}: the {name} version number is {shown}")
+    texts = {}
+    for key, _, tables in children:
+        if key == "StringFileInfo":
+            for _, _, strings in tables:
+                texts.update({name: value.decode("utf-16-le").rstrip("\0") for name, value, _ in strings})
+    print(f"{exe.name}: {texts}")
+    wanted = {
+        "FileVersion": version,
+        "ProductVersion": version,
+        "ProductName": "Pellox",
+        "OriginalFilename": exe.name,
+        "LegalCopyright": copyright_line,
+    }
+    for name, text in wanted.items():
+        check(texts.get(name) == text, f"{exe.name}: {name} is «{texts.get(name)}», not «{text}»")
+    for name in ("FileDescription", "CompanyName"):
+        check(texts.get(name), f"{exe.name}: no {name}")
+    return texts.get("FileDescription")
+
+
+def check_icon(exe, tmp):
+    ico = tmp / f"{exe.stem}.ico"
+    ico.write_bytes(wrestool(exe, "--extract", f"--type={RT_GROUP_ICON}"))
+    listing = subprocess.run(["icotool", "--list", str(ico)], check=True, capture_output=True, text=True).stdout
+    sizes = {int(w) for w, h in re.findall(r"--width=(\d+) --height=(\d+)", listing) if w == h}
+    check(sizes == ICON_SIZES, f"{exe.name}: the icon has the sizes {sorted(sizes)}, not {sorted(ICON_SIZES)}")
+    depths = set(re.findall(r"--bit-depth=(\d+)", listing))
+    check(depths == {"32"}, f"{exe.name}: not every image of the icon has an alpha channel:\n{listing}")
+
+
+def check_manifest(exe):
+    root = ElementTree.fromstring(wrestool(exe, "--extract", "--raw", f"--type={RT_MANIFEST}"))
+    supported = {e.get("Id") for e in root.iter("{urn:schemas-microsoft-com:compatibility.v1}supportedOS")}
+    check(WINDOWS_10_AND_11 in supported, f"{exe.name}: the manifest names no Windows 10/11 but {supported}")
+    awareness = [e.text for e in root.iter("{http://schemas.microsoft.com/SMI/2016/WindowsSettings}dpiAwareness")]
+    # Qt 6 sets per-monitor (v2) scaling itself and takes a manifest's v2 as its own.
+    check(awareness == ["PerMonitorV2"], f"{exe.name}: the manifest's DPI awareness is {awareness}")
+    levels = [e.get("level") for e in root.iter("{urn:schemas-microsoft-com:asm.v3}requestedExecutionLevel")]
+    check(levels == ["asInvoker"], f"{exe.name}: the manifest asks for the execution level {levels}")
+
+
+def main():
+    folder, version, copyright_file = Path(sys.argv[1]), sys.argv[2], Path(sys.argv[3])
+    match = re.search(r"^Copyright: (.*)$", copyright_file.read_text(), re.MULTILINE)
+    copyright_line = f"Copyright {match.group(1)}"
+    descriptions = set()
+    for name, with_icon in (("pellox.exe", True), ("pellox-cli.exe", False)):
+        exe = folder / name
+        listing = wrestool(exe, "--list").decode()
+        print(f"--- wrestool -l {name}\n{listing}", end="")
+        types = [int(t) for t in re.findall(r"^--type=(\d+) ", listing, re.MULTILINE)]
+        wanted = [RT_VERSION, RT_MANIFEST] + ([RT_GROUP_ICON] + [RT_ICON] * len(ICON_SIZES) if with_icon else [])
+        check(sorted(types) == sorted(wanted), f"{name}: the resource types are {types}, not {sorted(wanted)}")
+        descriptions.add(check_version(exe, version, copyright_line))
+        check_manifest(exe)
+        if with_icon:
+            with tempfile.TemporaryDirectory() as tmp:
+                check_icon(exe, Path(tmp))
+    check(len(descriptions) == 2, f"the two programs describe themselves alike: {descriptions}")
+    for failure in failures:
+        print(f"FAIL: {failure}", file=sys.stderr)
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
