@@ -6,10 +6,33 @@ if(NOT PELLOX_WITH_QT)
 endif()
 include(GNUInstallDirs)
 
-set(PELLOX_MAINTAINER "Pellox developers <maintainers@users.noreply.c-seed-ed90b261.example>")
-set(PELLOX_HOMEPAGE "https://pellox.org")
-# The e2e suite's screenshot of the window, as the project's site serves the tree.
-set(PELLOX_SCREENSHOT_URL "${PELLOX_HOMEPAGE}/docs/pellox.png")
+# Who answers for the package, and where the project lives, as whoever builds it knows them.
+# The default maintainer says plainly that it reaches no one (.invalid is reserved for that);
+# without a homepage or a screenshot address, the package and the metadata name none.
+set(PELLOX_MAINTAINER "Pellox <pellox@pellox.invalid>" CACHE STRING
+  "The package's Maintainer: a name and a mail address")
+set(PELLOX_HOMEPAGE "" CACHE STRING "The project's web site, or empty for none")
+set(PELLOX_SCREENSHOT_URL "" CACHE STRING
+  "Where the window's screenshot (docs/pellox.png) is served, or empty for none")
+
+# The metadata's optional elements, each on its own line, or nothing.
+function(pellox_metainfo_element out url element)
+  set(${out} "" PARENT_SCOPE)
+  if(url)
+    string(REPLACE "&" "&amp;" url "${url}")
+    string(REPLACE "@URL@" "${url}" element "${element}")
+    set(${out} "\n${element}" PARENT_SCOPE)
+  endif()
+endfunction()
+pellox_metainfo_element(PELLOX_METAINFO_HOMEPAGE "${PELLOX_HOMEPAGE}"
+  "  <url type=\"homepage\">@URL@</url>")
+pellox_metainfo_element(PELLOX_METAINFO_SCREENSHOTS "${PELLOX_SCREENSHOT_URL}" "\
+  <screenshots>
+    <screenshot type=\"default\">
+      <caption>The window after a password was generated</caption>
+      <image>@URL@</image>
+    </screenshot>
+  </screenshots>")
 
 set(desktop_dir ${CMAKE_BINARY_DIR}/desktop)
 configure_file(src/ui/desktop/pellox.desktop.in ${desktop_dir}/${PELLOX_APP_ID}.desktop @ONLY)
@@ -67,10 +90,14 @@ pellox-cli composes passwords by the same rules from the command line.")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${PELLOX_HOMEPAGE})
+if(PELLOX_HOMEPAGE)
+  set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${PELLOX_HOMEPAGE})
+endif()
 # dpkg-shlibdeps finds the linked libraries; nothing links the pieces Qt loads at run
-# time: the X11 and Wayland platform plugins, Qt's own Japanese texts, and a Japanese font.
+# time: the X11 platform plugin and a Japanese font, without which there is no window or
+# no caption. The Wayland plugin and Qt's own Japanese texts improve it: without them the
+# window runs through XWayland, and its context menus are in English.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS
-  "qt6-qpa-plugins, qt6-wayland, qt6-translations-l10n, fonts-ipafont-gothic | fonts-noto-cjk")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-ipafont-gothic | fonts-noto-cjk")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, qt6-translations-l10n")
 include(CPack)
