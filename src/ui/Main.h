@@ -157,6 +157,8 @@ private:
     std::unique_ptr<SettingsBackend> settings_;
     std::unique_ptr<RandomSource> random_;
     bool activated_ = false;
+    // A save failed and its box was shown: the next close ends without saving.
+    bool saveFailed_ = false;
 };
 
 } // namespace pellox
