@@ -59,11 +59,47 @@ function(pellox_gzip source output)
   set(compressed ${compressed} ${output} PARENT_SCOPE)
 endfunction()
 
+# The manual pages in English (docs/man/NAME.1.in) and in Japanese (NAME.ja.1.in). Each
+# program's options are listed once, in docs/man/NAME.options with their text in both
+# languages, and written into the OPTIONS section of both pages.
+find_program(PELLOX_AWK awk REQUIRED)
+function(pellox_man_options out table language)
+  execute_process(COMMAND ${PELLOX_AWK} -v language=${language} [=[
+      function Done() { if (tag != "" && !told) { print FILENAME ": " tag " has no text in " language > "/dev/stderr"; failed = 1 } }
+      /^#/ || /^$/ { next }
+      /^@ / { Done(); tag = substr($0, 3); told = 0; print ".TP"; print tag; next }
+      tag != "" && $1 == language { told = 1 }
+      tag != "" && ($1 == language || $1 == "*") { print substr($0, length($1) + 2); next }
+      tag != "" && ($1 == "en" || $1 == "ja") { next }
+      { print FILENAME ":" FNR ": neither an option nor a language: " $0 > "/dev/stderr"; failed = 1 }
+      END { Done(); exit failed }]=] ${table}
+    OUTPUT_VARIABLE text ERROR_VARIABLE problem RESULT_VARIABLE status)
+  if(NOT status EQUAL 0)
+    message(FATAL_ERROR "The options table ${table} cannot be read: ${problem}")
+  endif()
+  string(STRIP "${text}" text)
+  set(${out} "${text}" PARENT_SCOPE)
+endfunction()
+
 set(man_dir ${CMAKE_BINARY_DIR}/man)
 foreach(page pellox pellox-cli)
-  configure_file(docs/man/${page}.1.in ${man_dir}/${page}.1 @ONLY)
-  pellox_gzip(${man_dir}/${page}.1 ${man_dir}/${page}.1.gz)
-  install(FILES ${man_dir}/${page}.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+  set(table ${PROJECT_SOURCE_DIR}/docs/man/${page}.options)
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${table})
+  foreach(language en ja)
+    if(language STREQUAL en)
+      set(template docs/man/${page}.1.in)
+      set(folder ${man_dir})
+      set(destination ${CMAKE_INSTALL_MANDIR}/man1)
+    else()
+      set(template docs/man/${page}.${language}.1.in)
+      set(folder ${man_dir}/${language})
+      set(destination ${CMAKE_INSTALL_MANDIR}/${language}/man1)
+    endif()
+    pellox_man_options(PELLOX_MAN_OPTIONS ${table} ${language})
+    configure_file(${template} ${folder}/${page}.1 @ONLY)
+    pellox_gzip(${folder}/${page}.1 ${folder}/${page}.1.gz)
+    install(FILES ${folder}/${page}.1.gz DESTINATION ${destination})
+  endforeach()
 endforeach()
 
 # The package is `pellox` while the project is `Pellox`: name the doc folder itself.

@@ -265,6 +265,7 @@ TEST(PelloxCli, AnOutputThatCannotBeWrittenIsStatusOne)
                  std::vector<std::string>{},
                  std::vector<std::string>{"--length", "16", "--count", "200000"},
                  std::vector<std::string>{"--help"},
+                 std::vector<std::string>{"--version"},
              }) {
             std::string shown = output == Output::Closed ? "closed output:" : "/dev/full:";
             for (const std::string& arg : args) {
@@ -400,7 +401,7 @@ TEST(PelloxCli, HelpPrintsTheUsage)
     EXPECT_THAT(run.out, StartsWith("Usage: pellox-cli"));
     for (const char* option :
          {"--length N", "--range A B", "--letters", "--no-digits", "--no-symbols", "--symbol-mask",
-          "--need-letter", "--need-digit", "--need-symbol", "--count N", "--entropy"}) {
+          "--need-letter", "--need-digit", "--need-symbol", "--count N", "--entropy", "--version"}) {
         EXPECT_THAT(run.out, HasSubstr(option));
     }
     // The limits that the options check and the composition keeps, and the default record.
@@ -411,6 +412,22 @@ TEST(PelloxCli, HelpPrintsTheUsage)
     EXPECT_THAT(run.out, HasSubstr("symbols may appear (default off)\n"));
     EXPECT_THAT(run.out, HasSubstr("min-entropy\n"));
     EXPECT_THAT(run.out, HasSubstr("(-log2 of the chance of the likeliest password"));
+}
+
+// The name and the project's version on one line, wherever --version stands among options
+// that are sound; nothing is composed.
+TEST(PelloxCli, VersionPrintsTheNameAndTheVersion)
+{
+    for (const std::vector<std::string>& args : {
+             std::vector<std::string>{"--version"},
+             std::vector<std::string>{"--length", "12", "--version"},
+             std::vector<std::string>{"--version", "--count", "3"},
+         }) {
+        const CliRun run = RunCli(args);
+        EXPECT_EQ(run.status, 0) << args.front();
+        EXPECT_EQ(run.out, "pellox-cli " PELLOX_VERSION "\n") << args.front();
+        EXPECT_EQ(run.err, "");
+    }
 }
 
 } // namespace
