@@ -31,14 +31,24 @@ std::string ReadBack(std::FILE* file)
     return text;
 }
 
-Answer Ask(const std::vector<const char*>& words, std::FILE* out = std::tmpfile())
+// A scratch file of the test's own, which every platform's C library can make.
+std::FILE* Scratch(const char* name)
+{
+    return std::fopen((testing::TempDir() + "pellox-command-line-" + name).c_str(), "w+");
+}
+
+Answer Ask(const std::vector<const char*>& words, std::FILE* out = Scratch("out"))
 {
     QStringList arguments{QStringLiteral("pellox")};
     for (const char* word : words) {
         arguments.push_back(QString::fromUtf8(word));
     }
-    std::FILE* errors = std::tmpfile();
+    std::FILE* errors = Scratch("errors");
     Answer answer;
+    if (out == nullptr || errors == nullptr) {
+        ADD_FAILURE() << "cannot make the scratch files";
+        return answer;
+    }
     answer.status = AnswerCommandLine(arguments, out, errors);
     answer.out = ReadBack(out);
     answer.errors = ReadBack(errors);
