@@ -20,7 +20,8 @@ else
     ! dpkg-deb --info "$DEB" control | grep -qi '^Homepage:' || Fail "the package names a homepage that was not configured"
 fi
 
-summary=$(Field Description | head -n 1)
+# sed reads the whole field: head would end first, and dpkg-deb fail on the closed pipe.
+summary=$(Field Description | sed -n 1p)
 [[ ${summary,,} != pellox* ]] || Fail "the summary «$summary» starts with the package name"
 [ "$(Field Description | wc -l)" -ge 3 ] || Fail "the description has no extended part"
 
