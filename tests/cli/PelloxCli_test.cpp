@@ -393,29 +393,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"MaskOfOtherCharacters", {"--symbol-mask", std::string(32, '1') + "2"}, "--symbol-mask"}),
     [](const testing::TestParamInfo<BadCase>& info) { return info.param.name; });
 
-TEST(PelloxCli, HelpPrintsTheUsage)
-{
-    const CliRun run = RunCli({"--help"});
-    EXPECT_EQ(run.status, 0);
-    EXPECT_EQ(run.err, "");
-    EXPECT_THAT(run.out, StartsWith("Usage: pellox-cli"));
-    for (const char* option :
-         {"--length N", "--range A B", "--letters", "--no-digits", "--no-symbols", "--symbol-mask",
-          "--need-letter", "--need-digit", "--need-symbol", "--count N", "--entropy", "--version"}) {
-        EXPECT_THAT(run.out, HasSubstr(option));
-    }
-    // The limits that the options check and the composition keeps, and the default record.
-    EXPECT_THAT(run.out, HasSubstr("every password has N characters, 0 to 999 (default 8)\n"));
-    EXPECT_THAT(run.out, HasSubstr("is drawn anew from A to B, 0 to 999\n"));
-    EXPECT_THAT(run.out, HasSubstr("or none (default both)\n"));
-    EXPECT_THAT(run.out, HasSubstr("digits may appear (default on)\n"));
-    EXPECT_THAT(run.out, HasSubstr("symbols may appear (default off)\n"));
-    EXPECT_THAT(run.out, HasSubstr("min-entropy\n"));
-    EXPECT_THAT(run.out, HasSubstr("(-log2 of the chance of the likeliest password"));
-}
-
 // The name and the project's version on one line, wherever --version stands among options
-// that are sound; nothing is composed.
+// that are sound; nothing is composed. The usage lists it.
 TEST(PelloxCli, VersionPrintsTheNameAndTheVersion)
 {
     for (const std::vector<std::string>& args : {
@@ -428,6 +407,28 @@ TEST(PelloxCli, VersionPrintsTheNameAndTheVersion)
         EXPECT_EQ(run.out, "pellox-cli " PELLOX_VERSION "\n") << args.front();
         EXPECT_EQ(run.err, "");
     }
+    EXPECT_THAT(RunCli({"--help"}).out, HasSubstr("\n  --version "));
+}
+
+TEST(PelloxCli, HelpPrintsTheUsage)
+{
+    const CliRun run = RunCli({"--help"});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.err, "");
+    EXPECT_THAT(run.out, StartsWith("Usage: pellox-cli"));
+    for (const char* option :
+         {"--length N", "--range A B", "--letters", "--no-digits", "--no-symbols", "--symbol-mask",
+          "--need-letter", "--need-digit", "--need-symbol", "--count N", "--entropy"}) {
+        EXPECT_THAT(run.out, HasSubstr(option));
+    }
+    // The limits that the options check and the composition keeps, and the default record.
+    EXPECT_THAT(run.out, HasSubstr("every password has N characters, 0 to 999 (default 8)\n"));
+    EXPECT_THAT(run.out, HasSubstr("is drawn anew from A to B, 0 to 999\n"));
+    EXPECT_THAT(run.out, HasSubstr("or none (default both)\n"));
+    EXPECT_THAT(run.out, HasSubstr("digits may appear (default on)\n"));
+    EXPECT_THAT(run.out, HasSubstr("symbols may appear (default off)\n"));
+    EXPECT_THAT(run.out, HasSubstr("min-entropy\n"));
+    EXPECT_THAT(run.out, HasSubstr("(-log2 of the chance of the likeliest password"));
 }
 
 } // namespace
