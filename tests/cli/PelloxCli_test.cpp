@@ -349,6 +349,23 @@ TEST(PelloxCli, EntropyTakesNoCount)
     EXPECT_THAT(run.err, HasSubstr("--count"));
 }
 
+// The name and the project's version on one line, wherever --version stands among options
+// that are sound; nothing is composed. The usage lists it.
+TEST(PelloxCli, VersionPrintsTheNameAndTheVersion)
+{
+    for (const std::vector<std::string>& args : {
+             std::vector<std::string>{"--version"},
+             std::vector<std::string>{"--length", "12", "--version"},
+             std::vector<std::string>{"--version", "--count", "3"},
+         }) {
+        const CliRun run = RunCli(args);
+        EXPECT_EQ(run.status, 0) << args.front();
+        EXPECT_EQ(run.out, "pellox-cli " PELLOX_VERSION "\n") << args.front();
+        EXPECT_EQ(run.err, "");
+    }
+    EXPECT_THAT(RunCli({"--help"}).out, HasSubstr("\n  --version "));
+}
+
 struct BadCase {
     const char* name;
     std::vector<std::string> args;
@@ -392,23 +409,6 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"ShortMask", {"--symbol-mask", "0101"}, "--symbol-mask"},
         BadCase{"MaskOfOtherCharacters", {"--symbol-mask", std::string(32, '1') + "2"}, "--symbol-mask"}),
     [](const testing::TestParamInfo<BadCase>& info) { return info.param.name; });
-
-// The name and the project's version on one line, wherever --version stands among options
-// that are sound; nothing is composed. The usage lists it.
-TEST(PelloxCli, VersionPrintsTheNameAndTheVersion)
-{
-    for (const std::vector<std::string>& args : {
-             std::vector<std::string>{"--version"},
-             std::vector<std::string>{"--length", "12", "--version"},
-             std::vector<std::string>{"--version", "--count", "3"},
-         }) {
-        const CliRun run = RunCli(args);
-        EXPECT_EQ(run.status, 0) << args.front();
-        EXPECT_EQ(run.out, "pellox-cli " PELLOX_VERSION "\n") << args.front();
-        EXPECT_EQ(run.err, "");
-    }
-    EXPECT_THAT(RunCli({"--help"}).out, HasSubstr("\n  --version "));
-}
 
 TEST(PelloxCli, HelpPrintsTheUsage)
 {
