@@ -6,10 +6,33 @@ if(NOT PELLOX_WITH_QT)
 endif()
 include(GNUInstallDirs)
 
-set(PELLOX_MAINTAINER "Pellox developers <maintainers@users.noreply.c-seed-ed90b261.example>")
-set(PELLOX_HOMEPAGE "https://pellox.org")
-# The e2e suite's screenshot of the window, as the project's site serves the tree.
-set(PELLOX_SCREENSHOT_URL "${PELLOX_HOMEPAGE}/docs/pellox.png")
+# Who answers for the package, and where the project lives, as whoever builds it knows them.
+# The default maintainer says plainly that it reaches no one (.invalid is reserved for that);
+# without a homepage or a screenshot address, the package and the metadata name none.
+set(PELLOX_MAINTAINER "Pellox <pellox@pellox.invalid>" CACHE STRING
+  "The package's Maintainer: a name and a mail address")
+set(PELLOX_HOMEPAGE "" CACHE STRING "The project's web site, or empty for none")
+set(PELLOX_SCREENSHOT_URL "" CACHE STRING
+  "Where the window's screenshot (docs/pellox.png) is served, or empty for none")
+
+# The metadata's optional elements, each on its own line, or nothing.
+function(pellox_metainfo_element out url element)
+  set(${out} "" PARENT_SCOPE)
+  if(url)
+    string(REPLACE "&" "&amp;" url "${url}")
+    string(REPLACE "@URL@" "${url}" element "${element}")
+    set(${out} "\n${element}" PARENT_SCOPE)
+  endif()
+endfunction()
+pellox_metainfo_element(PELLOX_METAINFO_HOMEPAGE "${PELLOX_HOMEPAGE}"
+  "  <url type=\"homepage\">@URL@</url>")
+pellox_metainfo_element(PELLOX_METAINFO_SCREENSHOTS "${PELLOX_SCREENSHOT_URL}" "\
+  <screenshots>
+    <screenshot type=\"default\">
+      <caption>The window after a password was generated</caption>
+      <image>@URL@</image>
+    </screenshot>
+  </screenshots>")
 
 set(desktop_dir ${CMAKE_BINARY_DIR}/desktop)
 configure_file(src/ui/desktop/pellox.desktop.in ${desktop_dir}/${PELLOX_APP_ID}.desktop @ONLY)
@@ -36,11 +59,47 @@ function(pellox_gzip source output)
   set(compressed ${compressed} ${output} PARENT_SCOPE)
 endfunction()
 
+# The manual pages in English (docs/man/NAME.1.in) and in Japanese (NAME.ja.1.in). Each
+# program's options are listed once, in docs/man/NAME.options with their text in both
+# languages, and written into the OPTIONS section of both pages.
+find_program(PELLOX_AWK awk REQUIRED)
+function(pellox_man_options out table language)
+  execute_process(COMMAND ${PELLOX_AWK} -v language=${language} [=[
+      function Done() { if (tag != "" && !told) { print FILENAME ": " tag " has no text in " language > "/dev/stderr"; failed = 1 } }
+      /^#/ || /^$/ { next }
+      /^@ / { Done(); tag = substr($0, 3); told = 0; print ".TP"; print tag; next }
+      tag != "" && $1 == language { told = 1 }
+      tag != "" && ($1 == language || $1 == "*") { print substr($0, length($1) + 2); next }
+      tag != "" && ($1 == "en" || $1 == "ja") { next }
+      { print FILENAME ":" FNR ": neither an option nor a language: " $0 > "/dev/stderr"; failed = 1 }
+      END { Done(); exit failed }]=] ${table}
+    OUTPUT_VARIABLE text ERROR_VARIABLE problem RESULT_VARIABLE status)
+  if(NOT status EQUAL 0)
+    message(FATAL_ERROR "The options table ${table} cannot be read: ${problem}")
+  endif()
+  string(STRIP "${text}" text)
+  set(${out} "${text}" PARENT_SCOPE)
+endfunction()
+
 set(man_dir ${CMAKE_BINARY_DIR}/man)
 foreach(page pellox pellox-cli)
-  configure_file(docs/man/${page}.1.in ${man_dir}/${page}.1 @ONLY)
-  pellox_gzip(${man_dir}/${page}.1 ${man_dir}/${page}.1.gz)
-  install(FILES ${man_dir}/${page}.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+  set(table ${PROJECT_SOURCE_DIR}/docs/man/${page}.options)
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${table})
+  foreach(language en ja)
+    if(language STREQUAL en)
+      set(template docs/man/${page}.1.in)
+      set(folder ${man_dir})
+      set(destination ${CMAKE_INSTALL_MANDIR}/man1)
+    else()
+      set(template docs/man/${page}.${language}.1.in)
+      set(folder ${man_dir}/${language})
+      set(destination ${CMAKE_INSTALL_MANDIR}/${language}/man1)
+    endif()
+    pellox_man_options(PELLOX_MAN_OPTIONS ${table} ${language})
+    configure_file(${template} ${folder}/${page}.1 @ONLY)
+    pellox_gzip(${folder}/${page}.1 ${folder}/${page}.1.gz)
+    install(FILES ${folder}/${page}.1.gz DESTINATION ${destination})
+  endforeach()
 endforeach()
 
 # The package is `pellox` while the project is `Pellox`: name the doc folder itself.
@@ -67,10 +126,14 @@ pellox-cli composes passwords by the same rules from the command line.")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${PELLOX_HOMEPAGE})
+if(PELLOX_HOMEPAGE)
+  set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${PELLOX_HOMEPAGE})
+endif()
 # dpkg-shlibdeps finds the linked libraries; nothing links the pieces Qt loads at run
-# time: the X11 and Wayland platform plugins, Qt's own Japanese texts, and a Japanese font.
+# time: the X11 platform plugin and a Japanese font, without which there is no window or
+# no caption. The Wayland plugin and Qt's own Japanese texts improve it: without them the
+# window runs through XWayland, and its context menus are in English.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS
-  "qt6-qpa-plugins, qt6-wayland, qt6-translations-l10n, fonts-ipafont-gothic | fonts-noto-cjk")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-ipafont-gothic | fonts-noto-cjk")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, qt6-translations-l10n")
 include(CPack)

@@ -123,6 +123,7 @@ std::string UsageText()
            "                           (-log2 of the chance of the likeliest password, the figure to\n"
            "                           trust against guessing)\n"
            "  -h, --help               prints this text\n"
+           "  --version                prints pellox-cli's name and version\n"
            "\n"
            "Exit status: 0 done, 1 no character is available, the output failed or --stored found the\n"
            "window's choices unreadable, 2 bad options.\n";
@@ -174,10 +175,15 @@ CommandLine ParseCommandLine(int argc, const char* const* argv, const KeptChoice
     app.add_flag("--entropy", result.ShowEntropy)->excludes(countOption);
 
     result.Usage = UsageText();
+    result.Version = "pellox-cli " PELLOX_VERSION "\n";
+    app.set_version_flag("--version", result.Version);
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp&) {
         result.ShowUsage = true;
+        return result;
+    } catch (const CLI::CallForVersion&) {
+        result.ShowVersion = true;
         return result;
     } catch (const CLI::ParseError& error) {
         result.Problem = OneLine(error.what());

@@ -14,8 +14,10 @@ struct CommandLine {
     std::uint64_t Count = 1;
     bool ShowEntropy = false; // print the two figures of the record instead of passwords
     bool ShowUsage = false;
-    std::string Problem; // one line naming what cannot be used; empty when the options are sound
+    bool ShowVersion = false; // print Version instead of passwords
+    std::string Problem;      // one line naming what cannot be used; empty when the options are sound
     std::string Usage;
+    std::string Version; // «pellox-cli 0.1.0» and a line break
 };
 
 // Gives the choices that --stored starts from; called only for --stored, after the options are

@@ -16,7 +16,7 @@ int PrintPasswords(const CommandLine& commandLine, RandomSource& random, std::FI
 // Writes the entropy and min-entropy of the settings in bits, «47.63 47.63»: 0, or 1 when no
 // character is available or the line cannot be written.
 int PrintEntropy(const GenerationSettings& settings, std::FILE* out, std::FILE* errors);
-// Writes the usage: 0, or 1 when it cannot be written.
+// Writes the usage (or the version line): 0, or 1 when it cannot be written.
 int PrintUsage(std::string_view usage, std::FILE* out, std::FILE* errors);
 // Writes «pellox-cli: message» as one line to errors; gives the exit status 1.
 int ReportFailure(std::FILE* errors, std::string_view message);

@@ -23,8 +23,9 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "pellox-cli: %s (see pellox-cli --help)\n", commandLine.Problem.c_str());
         return 2;
     }
-    if (commandLine.ShowUsage) {
-        return pellox::PrintUsage(commandLine.Usage, stdout, stderr);
+    if (commandLine.ShowUsage || commandLine.ShowVersion) {
+        return pellox::PrintUsage(commandLine.ShowUsage ? commandLine.Usage : commandLine.Version, stdout,
+                                  stderr);
     }
     if (commandLine.ShowEntropy) {
         return pellox::PrintEntropy(commandLine.Settings, stdout, stderr);

@@ -193,9 +193,13 @@ void TfrmMain::showEvent(QShowEvent* event)
 
 void TfrmMain::closeEvent(QCloseEvent* event)
 {
-    if (FormClose()) {
+    // The first close whose save fails keeps the window, after the box, so that nothing is lost
+    // unnoticed; a store that can never be written must not trap the user, so the next close
+    // ends without saving.
+    if (saveFailed_ || FormClose()) {
         event->accept();
     } else {
+        saveFailed_ = true;
         event->ignore();
     }
 }
@@ -453,7 +457,7 @@ bool TfrmMain::FormClose()
     try {
         SaveChoices(*settings_, ToStoredChoices(ChosenSettings()));
     } catch (const SettingsError& error) {
-        // The window stays open; the next close saves again from the first value.
+        // The values written before the failing one stay written.
         ShowErrorBox(QString::fromUtf8(error.what()));
         return false;
     }

@@ -158,6 +158,8 @@ private:
     std::string LetterPool;
     std::string SymbolPool;
 
+    // A save failed and its box was shown: the next close ends without saving.
+    bool saveFailed_ = false;
     std::unique_ptr<SettingsBackend> settings_;
     std::unique_ptr<RandomSource> random_;
     bool activated_ = false;

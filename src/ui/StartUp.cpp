@@ -2,17 +2,28 @@
 
 #include "generation/SystemRandomSource.h"
 #include "ui/Clipboard.h"
+#include "ui/CommandLine.h"
 #include "ui/Fonts.h"
 #include "ui/Main.h"
 #include "ui/QtTranslations.h"
 
 #include <QApplication>
 
+#include <cstdio>
 #include <memory>
+#include <optional>
 
 int main(int argc, char** argv)
 {
-    // Qt needs the arguments for its own platform options; the program reads none itself.
+    // --help and --version are answered before Qt starts, so that they need no display.
+    QStringList arguments;
+    for (int index = 0; index < argc; ++index) {
+        arguments.push_back(QString::fromLocal8Bit(argv[index]));
+    }
+    if (const std::optional<int> status = pellox::AnswerCommandLine(arguments, stdout, stderr)) {
+        return *status;
+    }
+    // Qt takes its own platform options from the arguments.
     QApplication application(argc, argv);
     // The task-bar text and the caption of the error boxes.
     QApplication::setApplicationDisplayName(QStringLiteral("Pellox"));

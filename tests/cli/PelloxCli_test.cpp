@@ -274,6 +274,7 @@ TEST(PelloxCli, AnOutputThatCannotBeWrittenIsStatusOne)
                  std::vector<std::string>{},
                  std::vector<std::string>{"--length", "16", "--count", "200000"},
                  std::vector<std::string>{"--help"},
+                 std::vector<std::string>{"--version"},
              }) {
             std::string shown = output == Output::Closed ? "closed output:" : "/dev/full:";
             for (const std::string& arg : args) {
@@ -355,6 +356,23 @@ TEST(PelloxCli, EntropyTakesNoCount)
     EXPECT_EQ(run.status, 2);
     EXPECT_EQ(run.out, "");
     EXPECT_THAT(run.err, HasSubstr("--count"));
+}
+
+// The name and the project's version on one line, wherever --version stands among options
+// that are sound; nothing is composed. The usage lists it.
+TEST(PelloxCli, VersionPrintsTheNameAndTheVersion)
+{
+    for (const std::vector<std::string>& args : {
+             std::vector<std::string>{"--version"},
+             std::vector<std::string>{"--length", "12", "--version"},
+             std::vector<std::string>{"--version", "--count", "3"},
+         }) {
+        const CliRun run = RunCli(args);
+        EXPECT_EQ(run.status, 0) << args.front();
+        EXPECT_EQ(run.out, "pellox-cli " PELLOX_VERSION "\n") << args.front();
+        EXPECT_EQ(run.err, "");
+    }
+    EXPECT_THAT(RunCli({"--help"}).out, HasSubstr("\n  --version "));
 }
 
 struct BadCase {

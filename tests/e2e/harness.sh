@@ -407,6 +407,36 @@ ClosePellox() {
     ExpectEnded 5 "its window was closed"
 }
 
+BOX=""
+# A dialog captioned Pellox beside the main window; sets BOX.
+ErrorBoxShown() {
+    local id
+    for id in $(xdotool search --onlyvisible --name '^Pellox$' 2>/dev/null); do
+        [ "$id" != "$WINDOW" ] || continue
+        xprop -id "$id" _NET_WM_WINDOW_TYPE 2>/dev/null | grep -q _NET_WM_WINDOW_TYPE_DIALOG ||
+            continue
+        BOX=$id
+        return 0
+    done
+    return 1
+}
+
+# Closes the window when its save is to fail: the error box comes up (it is BOX).
+CloseIntoErrorBox() {
+    "$PELLOX_E2E_CLOSE" "$WINDOW" || Fail "the close request did not reach the window"
+    WaitFor 10 "the error box after the close" ErrorBoxShown
+}
+
+BoxGone() { ! xwininfo -id "$BOX" 2>/dev/null | grep -q 'IsViewable'; }
+
+# Closes the error box, as its OK button does; the window stays open and the program runs.
+DismissErrorBox() {
+    "$PELLOX_E2E_CLOSE" "$BOX" || Fail "the close request did not reach the error box"
+    WaitFor 5 "the error box to go" BoxGone
+    OneVisibleWindow || Fail "the Pellox window did not stay open after the failed save"
+    IsRunningChild "$PELLOX_PID" || Fail "pellox ended after the failed save"
+}
+
 # SavedValue NAME: the text of NAME in the [Pellox] section of the settings file.
 SavedValue() {
     awk -v want="$1" '

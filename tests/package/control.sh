@@ -9,17 +9,36 @@ Field() { dpkg-deb --field "$DEB" "$1"; }
 [ "$(Field Section)" = utils ] || Fail "the section is «$(Field Section)», not utils"
 [ "$(Field Priority)" = optional ] || Fail "the priority is «$(Field Priority)», not optional"
 [[ $(Field Maintainer) =~ ^[^\<]+\ \<[^@\>]+@[^\>]+\>$ ]] || Fail "the maintainer «$(Field Maintainer)» is not a name and an address"
+# The maintainer and the homepage are the build's; without a homepage the field is left out.
+: "${PELLOX_EXPECT_MAINTAINER:?the configured maintainer is not given}"
+[ "$(Field Maintainer)" = "$PELLOX_EXPECT_MAINTAINER" ] ||
+    Fail "the maintainer is «$(Field Maintainer)», configured «$PELLOX_EXPECT_MAINTAINER»"
+if [ -n "${PELLOX_EXPECT_HOMEPAGE:-}" ]; then
+    [ "$(Field Homepage)" = "$PELLOX_EXPECT_HOMEPAGE" ] ||
+        Fail "the homepage is «$(Field Homepage)», configured «$PELLOX_EXPECT_HOMEPAGE»"
+else
+    ! dpkg-deb --info "$DEB" control | grep -qi '^Homepage:' || Fail "the package names a homepage that was not configured"
+fi
 
-summary=$(Field Description | head -n 1)
+# sed reads the whole field: head would end first, and dpkg-deb fail on the closed pipe.
+summary=$(Field Description | sed -n 1p)
 [[ ${summary,,} != pellox* ]] || Fail "the summary «$summary» starts with the package name"
 [ "$(Field Description | wc -l)" -ge 3 ] || Fail "the description has no extended part"
 
-# Depends as a list of alternatives without versions, one line each.
-depends=$(Field Depends | tr ',' '\n' | sed -E 's/\([^)]*\)//g; s/[[:space:]]+/ /g; s/^ //; s/ $//')
+# A relation field as a list of alternatives without versions, one line each.
+Relations() { Field "$1" | tr ',' '\n' | sed -E 's/\([^)]*\)//g; s/[[:space:]]+/ /g; s/^ //; s/ $//'; }
+depends=$(Relations Depends)
+recommends=$(Relations Recommends)
 echo "Depends: $(Field Depends)"
-for need in libqt6widgets6 libqt6gui6 libqt6core6 libc6 qt6-qpa-plugins qt6-wayland \
-    qt6-translations-l10n 'fonts-ipafont-gothic | fonts-noto-cjk'; do
+echo "Recommends: $(Field Recommends)"
+# What the window cannot run or show its captions without...
+for need in libqt6widgets6 libqt6gui6 libqt6core6 libc6 qt6-qpa-plugins 'fonts-ipafont-gothic | fonts-noto-cjk'; do
     grep -qxF "$need" <<<"$depends" || Fail "Depends lacks «$need»"
+done
+# ...and what it runs without, through XWayland and with English context menus.
+for better in qt6-wayland qt6-translations-l10n; do
+    grep -qxF "$better" <<<"$recommends" || Fail "Recommends lacks «$better»"
+    ! grep -qxF "$better" <<<"$depends" || Fail "$better is in Depends, not only in Recommends"
 done
 
 for program in pellox pellox-cli; do
@@ -32,6 +51,9 @@ done
 doc="$ROOT/usr/share/doc/pellox"
 grep -qx 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' "$doc/copyright" ||
     Fail "share/doc/pellox/copyright is not in the machine-readable format"
+# CLI11 is compiled into pellox-cli: its copyright and licence travel with it.
+grep -q 'CLI11' "$doc/copyright" && grep -qx 'License: BSD-3-clause' "$doc/copyright" ||
+    Fail "share/doc/pellox/copyright does not name CLI11 and its licence"
 gzip -t "$doc/changelog.gz" || Fail "share/doc/pellox/changelog.gz is not a sound gzip file"
 # dpkg-parsechangelog reads a file, not a pipe.
 changelog=$(mktemp)

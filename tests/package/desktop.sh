@@ -28,3 +28,20 @@ appstreamcli validate --no-net --strict --pedantic "$metainfo" || Fail "appstrea
 # The tree as a whole: the metadata's launchable names the installed entry.
 appstreamcli validate-tree --no-net --strict "$ROOT" || Fail "appstreamcli refuses the installed tree"
 grep -qF "<release version=\"$PELLOX_VERSION\" date=\"" "$metainfo" || Fail "the metadata has no release $PELLOX_VERSION"
+
+# The homepage and the screenshot are the build's, and left out when it names none.
+# MetaElement NAME EXPECTED-TEXT: the element's text in the metadata, or no such element.
+MetaElement() {
+    local found
+    found=$(sed -nE "s|.*<$1( [^>]*)?>([^<]*)</$1>.*|\2|p" "$metainfo" | sed 's/&amp;/\&/g')
+    if [ -n "$2" ]; then
+        [ "$found" = "$2" ] || Fail "the metadata's <$1> reads «$found», configured «$2»"
+    else
+        [ -z "$found" ] || Fail "the metadata has a <$1> «$found» that was not configured"
+    fi
+}
+MetaElement url "${PELLOX_EXPECT_HOMEPAGE:-}"
+MetaElement image "${PELLOX_EXPECT_SCREENSHOT_URL:-}"
+[ -n "${PELLOX_EXPECT_SCREENSHOT_URL:-}" ] || ! grep -q '<screenshots' "$metainfo" ||
+    Fail "the metadata lists screenshots without an address"
+

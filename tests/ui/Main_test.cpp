@@ -676,7 +676,7 @@ TEST_F(MainWindowTest, ASecondActivationLoadsNothingAndKeepsTheFocus)
     EXPECT_EQ(QApplication::focusWidget(), w.chkKind2);
 }
 
-TEST_F(MainWindowTest, AFailedSaveKeepsTheWindowOpenAndTheNextCloseSavesAgain)
+TEST_F(MainWindowTest, AFailedSaveKeepsTheWindowOpenOnceAndTheNextCloseEndsWithoutSaving)
 {
     backend->FailWriteOf("Alpha");
     TfrmMain& w = Start();
@@ -684,11 +684,17 @@ TEST_F(MainWindowTest, AFailedSaveKeepsTheWindowOpenAndTheNextCloseSavesAgain)
     EXPECT_TRUE(w.isVisible());
     ASSERT_EQ(errors.size(), 1U);
     EXPECT_EQ(errors[0], QStringLiteral("'Alpha' の設定に失敗しました."));
-
-    EXPECT_FALSE(w.close());
     const auto writes = backend->NamesOf(BackendCall::Kind::Write);
-    EXPECT_EQ(std::count(writes.begin(), writes.end(), "NumOption"), 2);
-    EXPECT_EQ(errors.size(), 2U);
+    EXPECT_EQ(std::count(writes.begin(), writes.end(), "NumOption"), 1);
+    const auto callsAfterFailure = backend->Calls().size();
+
+    // A store that can never be written does not keep the window: the next close ends it,
+    // and neither tries the store again nor shows a second box.
+    w.chkKind2->click();
+    EXPECT_TRUE(w.close());
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_EQ(backend->Calls().size(), callsAfterFailure);
+    EXPECT_EQ(errors.size(), 1U);
 }
 
 TEST_F(MainWindowTest, AWrongTypedValueStopsTheLoadThereAndTheRulesStillHold)

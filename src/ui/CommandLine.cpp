@@ -1,0 +1,61 @@
+#include "ui/CommandLine.h"
+
+#include <QCommandLineOption>
+#include <QCommandLineParser>
+#include <QString>
+
+#include <cerrno>
+#include <cstring>
+
+namespace pellox {
+
+namespace {
+
+const char* const UsageText =
+    "Usage: pellox [OPTIONS]\n"
+    "Opens the Pellox window, which makes random passwords from the kinds of characters chosen.\n"
+    "\n"
+    "  -h, --help  prints this text\n"
+    "  --version   prints the program's name and version\n"
+    "\n"
+    "Qt's standard options, such as -platform xcb, are accepted; any other argument is ignored.\n";
+
+const char* const VersionText = "pellox " PELLOX_VERSION "\n";
+
+int Write(const char* text, std::FILE* out, std::FILE* errors)
+{
+    errno = 0;
+    if (std::fputs(text, out) < 0 || std::fflush(out) != 0) {
+        const int error = errno;
+        std::fprintf(errors, "pellox: cannot write the output: %s\n",
+                     error != 0 ? std::strerror(error) : "write error");
+        return 1;
+    }
+    return 0;
+}
+
+} // namespace
+
+std::optional<int> AnswerCommandLine(const QStringList& arguments, std::FILE* out, std::FILE* errors)
+{
+    QCommandLineParser parser;
+    // Qt's options are words after one dash: -stylesheet is one option, not a run of one-letter
+    // ones that would hold an -h.
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")});
+    const QCommandLineOption version(QStringLiteral("version"));
+    parser.addOption(help);
+    parser.addOption(version);
+    // The parse reads every argument; the ones that it does not know are Qt's or ignored, so
+    // its complaint about them is not the program's.
+    static_cast<void>(parser.parse(arguments));
+    if (parser.isSet(help)) {
+        return Write(UsageText, out, errors);
+    }
+    if (parser.isSet(version)) {
+        return Write(VersionText, out, errors);
+    }
+    return std::nullopt;
+}
+
+} // namespace pellox
