@@ -27,3 +27,43 @@ function(pellox_folder_includes target)
   file(CREATE_LINK ${CMAKE_CURRENT_SOURCE_DIR} ${root}/${folder} SYMBOLIC)
   target_include_directories(${target} PUBLIC ${root})
 endfunction()
+
+# Hardening of every program the project builds, as Debian builds its packages
+# (dpkg-buildflags with hardening=+all), set for the whole tree so that the objects that Qt's
+# tools generate (resources, moc) carry it too: one object without -fcf-protection would drop
+# the control-flow marking of the whole program.
+function(pellox_hardening)
+  if(MSVC)
+    return()
+  endif()
+  add_compile_options(-fstack-protector-strong -Wformat -Werror=format-security)
+  if(WIN32)
+    # mingw-w64 links the stack protector's libssp statically (the programs link -static);
+    # its _FORTIFY_SOURCE needs a newer mingw-w64 than Debian 12 has, and -fcf-protection
+    # marks ELF objects only. The PE flags are binutils' defaults, spelled out to be sure.
+    add_link_options(LINKER:--dynamicbase LINKER:--nxcompat LINKER:--high-entropy-va)
+    return()
+  endif()
+  add_compile_options(-fstack-clash-protection -fcf-protection)
+  # glibc's checked string and memory functions need the optimiser, and AddressSanitizer
+  # replaces the same functions with its own: optimised builds without it get them.
+  if(NOT CMAKE_CXX_FLAGS MATCHES "-fsanitize=[^ ]*address")
+    add_compile_options(
+      "$<$<CONFIG:Release,RelWithDebInfo,MinSizeRel>:-U_FORTIFY_SOURCE;-D_FORTIFY_SOURCE=2>")
+  endif()
+  add_link_options(LINKER:-z,relro LINKER:-z,now)
+  include(CheckPIESupported)
+  check_pie_supported(LANGUAGES CXX)
+  set(CMAKE_POSITION_INDEPENDENT_CODE ON PARENT_SCOPE)
+endfunction()
+
+# Paths in what the compiler writes (__FILE__, debug information) relative to the tree, so that
+# a build does not depend on the folder it is made in.
+function(pellox_relative_paths)
+  if(MSVC)
+    return()
+  endif()
+  # The later map wins where the build folder lies inside the sources.
+  add_compile_options(-ffile-prefix-map=${PROJECT_SOURCE_DIR}=.
+    -ffile-prefix-map=${PROJECT_BINARY_DIR}=build)
+endfunction()
