@@ -38,10 +38,12 @@ function(pellox_hardening)
   endif()
   add_compile_options(-fstack-protector-strong -Wformat -Werror=format-security)
   if(WIN32)
-    # mingw-w64 links the stack protector's libssp statically (the programs link -static);
-    # its _FORTIFY_SOURCE needs a newer mingw-w64 than Debian 12 has, and -fcf-protection
-    # marks ELF objects only. The PE flags are binutils' defaults, spelled out to be sure.
-    add_link_options(LINKER:--dynamicbase LINKER:--nxcompat LINKER:--high-entropy-va)
+    # The stack protector's checks live in mingw-w64's libssp, which the flag links in
+    # (statically, as the programs link -static). Its _FORTIFY_SOURCE needs a newer mingw-w64
+    # than Debian 12 has, and -fcf-protection marks ELF objects only. The PE flags are
+    # binutils' defaults, spelled out to be sure.
+    add_link_options(-fstack-protector-strong
+      LINKER:--dynamicbase LINKER:--nxcompat LINKER:--high-entropy-va)
     return()
   endif()
   add_compile_options(-fstack-clash-protection -fcf-protection)
@@ -57,13 +59,17 @@ function(pellox_hardening)
   set(CMAKE_POSITION_INDEPENDENT_CODE ON PARENT_SCOPE)
 endfunction()
 
-# Paths in what the compiler writes (__FILE__, debug information) relative to the tree, so that
-# a build does not depend on the folder it is made in.
-function(pellox_relative_paths)
+# What the compiler and linker write depends on the sources alone, not on the folder or the
+# time of the build: paths (__FILE__, debug information) relative to the tree, and no link
+# time in the Windows programs' headers.
+function(pellox_reproducible_output)
   if(MSVC)
     return()
   endif()
   # The later map wins where the build folder lies inside the sources.
   add_compile_options(-ffile-prefix-map=${PROJECT_SOURCE_DIR}=.
     -ffile-prefix-map=${PROJECT_BINARY_DIR}=build)
+  if(WIN32)
+    add_link_options(LINKER:--no-insert-timestamp)
+  endif()
 endfunction()

@@ -14,7 +14,8 @@ for program in "$@"; do
     for flag in DYNAMIC_BASE HIGH_ENTROPY_VA NX_COMPAT; do
         grep -qw "$flag" <<<"$flags" || { echo "FAIL: $(basename "$program") lacks $flag" >&2; status=1; }
     done
-    "$nm" "$program" | grep -qw __stack_chk_fail ||
+    symbols=$("$nm" "$program")
+    grep -qw __stack_chk_fail <<<"$symbols" ||
         { echo "FAIL: $(basename "$program") has no stack protector" >&2; status=1; }
 done
 exit "$status"
