@@ -49,10 +49,12 @@ function(pellox_hardening)
   add_compile_options(-fstack-clash-protection -fcf-protection)
   # glibc's checked string and memory functions need the optimiser, and AddressSanitizer
   # replaces the same functions with its own: optimised builds without it get them.
-  if(NOT CMAKE_CXX_FLAGS MATCHES "-fsanitize=[^ ]*address")
-    add_compile_options(
-      "$<$<CONFIG:Release,RelWithDebInfo,MinSizeRel>:-U_FORTIFY_SOURCE;-D_FORTIFY_SOURCE=2>")
+  set(fortified Release RelWithDebInfo MinSizeRel)
+  if(CMAKE_CXX_FLAGS MATCHES "-fsanitize=[^ ]*address")
+    set(fortified)
   endif()
+  set(PELLOX_FORTIFIED_CONFIGS ${fortified} PARENT_SCOPE)
+  add_compile_options("$<$<IN_LIST:$<CONFIG>,${fortified}>:-U_FORTIFY_SOURCE;-D_FORTIFY_SOURCE=2>")
   add_link_options(LINKER:-z,relro LINKER:-z,now)
   include(CheckPIESupported)
   check_pie_supported(LANGUAGES CXX)

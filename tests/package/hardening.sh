@@ -6,16 +6,24 @@
 # verdict passes only if every compile command of the build had them (CompileFlags.cmake).
 # Its lines on stack-clash and control-flow protection are shown, not judged: they depend on
 # the code and on Debian's C start-up files (which carry no control-flow marking in Debian 12).
-# Needs PELLOX_CMAKE, PELLOX_COMPILE_FLAGS_CHECK and PELLOX_COMPILE_COMMANDS besides common.sh's.
+# A build without the checked functions (not optimised, or with AddressSanitizer) has its
+# verdict shown, not judged.
+# Needs PELLOX_FORTIFIED (1 or 0), PELLOX_CMAKE, PELLOX_COMPILE_FLAGS_CHECK and
+# PELLOX_COMPILE_COMMANDS besides common.sh's.
 source "$(dirname "$0")/common.sh"
+checks=("Position Independent Executable" "Stack protected" "Read-only relocations" "Immediate binding")
+if [ "$PELLOX_FORTIFIED" = 1 ]; then
+    checks+=("Fortify Source functions")
+else
+    echo "(this build has no checked libc functions: their line is not judged)"
+fi
 programs=("$ROOT"/usr/bin/*)
 [ ${#programs[@]} -eq 2 ] || Fail "the package holds ${#programs[@]} programs, not pellox and pellox-cli"
 status=0
 for program in "${programs[@]}"; do
     report=$(hardening-check "$program" || true)
     printf '%s\n' "$report"
-    for check in "Position Independent Executable" "Stack protected" "Read-only relocations" \
-        "Immediate binding" "Fortify Source functions"; do
+    for check in "${checks[@]}"; do
         verdict=$(sed -n "s/^ $check: //p" <<<"$report")
         case $verdict in
         yes*) ;;
