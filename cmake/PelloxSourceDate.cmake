@@ -6,14 +6,25 @@
 
 # Seconds from 1970-01-01 to midnight UTC of DATE, written YYYY-MM-DD (Gregorian calendar).
 function(pellox_date_epoch out date)
-  if(NOT date MATCHES "^([0-9][0-9][0-9][0-9])-([0-9][0-9])-([0-9][0-9])$"
-      OR CMAKE_MATCH_1 LESS 1970 OR CMAKE_MATCH_2 LESS 1 OR CMAKE_MATCH_2 GREATER 12
-      OR CMAKE_MATCH_3 LESS 1 OR CMAKE_MATCH_3 GREATER 31)
+  set(month_days 31 28 31 30 31 30 31 31 30 31 30 31)
+  if(date MATCHES "^([0-9][0-9][0-9][0-9])-([0-9][0-9])-([0-9][0-9])$")
+    math(EXPR year "${CMAKE_MATCH_1}")
+    math(EXPR month "${CMAKE_MATCH_2}")
+    math(EXPR day "${CMAKE_MATCH_3}")
+    if(month GREATER_EQUAL 1 AND month LESS_EQUAL 12)
+      math(EXPR index "${month} - 1")
+      list(GET month_days ${index} last_day)
+      math(EXPR by4 "${year} % 4")
+      math(EXPR by100 "${year} % 100")
+      math(EXPR by400 "${year} % 400")
+      if(month EQUAL 2 AND by4 EQUAL 0 AND (NOT by100 EQUAL 0 OR by400 EQUAL 0))
+        set(last_day 29)
+      endif()
+    endif()
+  endif()
+  if(NOT last_day OR year LESS 1970 OR day LESS 1 OR day GREATER last_day)
     message(FATAL_ERROR "Not a date from 1970 on, as YYYY-MM-DD: '${date}'")
   endif()
-  math(EXPR year "${CMAKE_MATCH_1}")
-  math(EXPR month "${CMAKE_MATCH_2}")
-  math(EXPR day "${CMAKE_MATCH_3}")
   # Counted from 1 March, so that the leap day closes the year: years of 365 days with one
   # more every 4th, none every 100th and again one every 400th.
   if(month LESS_EQUAL 2)
@@ -51,7 +62,8 @@ function(pellox_source_date_epoch out)
           WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
           OUTPUT_VARIABLE commit_time OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
         # A new commit or checkout configures anew, for the new time.
-        execute_process(COMMAND ${GIT_EXECUTABLE} rev-parse --path-format=absolute --git-path logs/HEAD
+        execute_process(
+          COMMAND ${GIT_EXECUTABLE} rev-parse --path-format=absolute --git-path logs/HEAD
           WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
           OUTPUT_VARIABLE head_log OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
       endif()
@@ -60,7 +72,8 @@ function(pellox_source_date_epoch out)
       set(epoch ${commit_time})
       set(origin "the last commit")
       if(EXISTS "${head_log}")
-        set_property(DIRECTORY ${PROJECT_SOURCE_DIR} APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${head_log})
+        set_property(DIRECTORY ${PROJECT_SOURCE_DIR} APPEND
+          PROPERTY CMAKE_CONFIGURE_DEPENDS ${head_log})
       endif()
     else()
       pellox_date_epoch(epoch ${PELLOX_RELEASE_DATE})
