@@ -111,8 +111,9 @@ set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME pellox)
 set(CPACK_PACKAGE_CONTACT ${PELLOX_MAINTAINER})
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
-set(CPACK_STRIP_FILES ON)
-set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/PelloxStagedFolders.cmake)
+set(CPACK_PELLOX_STRIP ${CMAKE_STRIP})
+set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/PelloxStagedFolders.cmake
+  ${CMAKE_CURRENT_LIST_DIR}/PelloxStrip.cmake)
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "password generator with a Japanese window")
 set(CPACK_PACKAGE_DESCRIPTION "\
 Pellox makes random passwords in one small window with Japanese captions.
@@ -136,4 +137,5 @@ endif()
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-ipafont-gothic | fonts-noto-cjk")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, qt6-translations-l10n")
+pellox_cpack_source_date()
 include(CPack)
