@@ -53,20 +53,16 @@ bool CheckedExists(const std::string& path)
     return true;
 }
 
-// Reads to the end, one byte past the cap at most, so that a file that grew since its size
-// was taken is seen to.
+// Reads to the end, one chunk past the cap at most, so that a file that grew since its size
+// was taken is seen to. Each read lands in a buffer whose size the compiler knows, so that the
+// fortified read checks it.
 std::string ReadAtMostCap(const std::string& path, int fd, std::size_t expectedSize)
 {
-    std::string content(expectedSize + 1, '\0');
-    std::size_t done = 0;
+    std::string content;
+    content.reserve(std::min(expectedSize, SettingsFileCap) + 1);
+    char chunk[4096];
     while (true) {
-        if (done == content.size()) {
-            if (done > SettingsFileCap) {
-                throw FileFailure{path, TooLargeReason};
-            }
-            content.resize(std::min(2 * done, SettingsFileCap + 1));
-        }
-        const ssize_t got = read(fd, content.data() + done, content.size() - done);
+        const ssize_t got = read(fd, chunk, sizeof chunk);
         if (got < 0 && errno == EINTR) {
             continue;
         }
@@ -74,15 +70,13 @@ std::string ReadAtMostCap(const std::string& path, int fd, std::size_t expectedS
             throw FileFailure{path, SystemReason(errno)};
         }
         if (got == 0) {
-            break;
+            return content;
         }
-        done += static_cast<std::size_t>(got);
+        content.append(chunk, static_cast<std::size_t>(got));
+        if (content.size() > SettingsFileCap) {
+            throw FileFailure{path, TooLargeReason};
+        }
     }
-    if (done > SettingsFileCap) {
-        throw FileFailure{path, TooLargeReason};
-    }
-    content.resize(done);
-    return content;
 }
 
 bool WriteAll(int fd, const std::string& text)
