@@ -88,6 +88,5 @@ set(CPACK_PACKAGE_VENDOR Harvane)
 # The zip, and the per-user installer from cmake/NSIS.template.in (found on the module path).
 set(CPACK_GENERATOR ZIP NSIS)
 set(CPACK_PACKAGE_FILE_NAME pellox-${PROJECT_VERSION}-win64)
-set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY ON)
 set(CPACK_STRIP_FILES ON)
 include(CPack)

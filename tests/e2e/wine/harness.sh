@@ -4,9 +4,9 @@
 # path into the build, so the zip's folder alone must hold what the program loads.
 
 source "$(dirname "${BASH_SOURCE[0]}")/../harness.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/../../../tools/wine-env.sh"
 
-export WINEPREFIX="$E2E_WORK/prefix" WINEDEBUG=-all
-export WINEDLLOVERRIDES="mscoree,mshtml=" # no Mono or Gecko installer prompts
+export WINEPREFIX="$E2E_WORK/prefix"
 unset WINEPATH
 
 # The Linux harness ends its processes; Wine's server outlives the program and goes last.
@@ -24,18 +24,21 @@ WineCleanup() {
 }
 trap WineCleanup EXIT
 
-# A new user's prefix. Wine ships Tahoma, the face behind "MS Shell Dlg", but does not load
-# it from its own folder here; in the prefix's Fonts folder it is found, as on Windows.
+# A new user's prefix.
 CreatePrefix() {
     Step "creating a new Wine user"
-    wineboot --init </dev/null >"$E2E_WORK/wineboot.log" 2>&1 ||
+    WineCreatePrefix "$E2E_WORK/wineboot.log" ||
         { cat "$E2E_WORK/wineboot.log" >&2; Fail "wineboot could not create the prefix"; }
-    cp /usr/share/wine/fonts/tahoma*.ttf "$WINEPREFIX/drive_c/windows/Fonts/"
 }
 
 StartPellox() {
     [ -f "$PELLOX_E2E_PROGRAM" ] || Fail "no unpacked program at $PELLOX_E2E_PROGRAM"
-    env -u QT_QPA_PLATFORM wine "$PELLOX_E2E_PROGRAM" </dev/null >"$E2E_WORK/pellox.log" 2>&1 &
+    StartInWine "$PELLOX_E2E_PROGRAM"
+}
+
+# StartInWine COMMAND...: Pellox started under Wine by COMMAND, which lasts as long as it.
+StartInWine() {
+    env -u QT_QPA_PLATFORM wine "$@" </dev/null >"$E2E_WORK/pellox.log" 2>&1 &
     PELLOX_PID=$!
 }
 
