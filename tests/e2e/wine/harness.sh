@@ -76,3 +76,19 @@ ExpectStored() {
         Fail "a settings file was written: $(find "$WINEPREFIX/drive_c" -iname 'Harvane*')"
     Step "stored under $SETTINGS_KEY: $(tr '\n' ' ' <<<"$values")"
 }
+
+# The choices of a user who wants 40 letters, from the first-run choices: a typed length of
+# 40, digits switched off, 生成 and close; and the twelve values that the close stores.
+readonly FORTY_LETTERS=(NumOption=0 FixNumber=40 StNumber=1 EdNumber=1 Alpha=1 Numeric=0 Mark=0
+    AlphaNeed=0 NumericNeed=0 MarkNeed=0 AlphaCase=2 MarkString=$(printf '1%.0s' {1..33}))
+ChooseFortyLetters() {
+    # A click leaves the caret after «8»; Backspace takes it back.
+    ClickControl $NUM_FIX
+    PressKeys BackSpace
+    TypeText 40
+    ClickCheckBox $CHK_KIND2
+    Generate
+    ExpectLength 40
+    ClosePellox
+    ExpectStored "${FORTY_LETTERS[@]}"
+}

@@ -98,21 +98,12 @@ Step "started from the Start-menu shortcut"
 StartFromShortcut
 FindWindow
 GenerateFirstRunPassword
-ClickControl $NUM_FIX
-PressKeys BackSpace
-TypeText 40
-ClickCheckBox $CHK_KIND2
-Generate
-ExpectLength 40
-ClosePellox
-readonly CHOSEN=(NumOption=0 FixNumber=40 StNumber=1 EdNumber=1 Alpha=1 Numeric=0 Mark=0
-    AlphaNeed=0 NumericNeed=0 MarkNeed=0 AlphaCase=2 MarkString=$(printf '1%.0s' {1..33}))
-ExpectStored "${CHOSEN[@]}"
+ChooseFortyLetters
 
 Step "a second install over the first"
 Install
 ExpectInstalled "$INSTALLED"
-ExpectStored "${CHOSEN[@]}"
+ExpectStored "${FORTY_LETTERS[@]}"
 StartFromShortcut
 FindWindow
 Generate
@@ -132,4 +123,4 @@ left=$(cd "$INSTALLED" && find . -mindepth 1 | sort | tr '\n' ' ')
 left=$(find "$PROGRAMS" -iname '*pellox*' ! -path "$INSTALLED" | head)
 [ -z "$left" ] || Fail "the uninstall left $left"
 ! wine reg query "$UNINSTALL_KEY" >/dev/null 2>&1 || Fail "the Apps & features entry is still there"
-ExpectStored "${CHOSEN[@]}"
+ExpectStored "${FORTY_LETTERS[@]}"
