@@ -55,3 +55,11 @@ for file in $binaries; do
     [ -z "$sections" ] || Fail "$file keeps debug sections: $sections"
 done
 echo "--- no debug sections in $(wc -l <<<"$binaries") DLLs and programs"
+
+# The installer starts where Windows is 64-bit only (as this Wine is) and asks for no
+# administrator rights: its manifest runs it as the user who started it.
+"$objdump" -f "$installer" | grep -q 'file format pei-x86-64' || Fail "the installer is not a 64-bit program"
+manifest=$(wrestool -x --raw --type=24 "$installer") || Fail "the installer has no manifest"
+grep -q 'requestedExecutionLevel level="asInvoker"' <<<"$manifest" ||
+    Fail "the installer's manifest asks for more than the user's rights: $(grep -o 'requestedExecutionLevel[^>]*' <<<"$manifest")"
+echo "--- the installer: 64-bit, run with the user's own rights"
