@@ -1,7 +1,8 @@
-# Drives pellox.exe from the unpacked zip under Wine, the way a Windows user does; sourced by
-# each scenario after the Linux harness, whose display, clicks, clipboard and close it uses.
-# Each scenario is a new Windows user: a Wine prefix of its own, created here, and no search
-# path into the build, so the zip's folder alone must hold what the program loads.
+# Drives pellox.exe from the unpacked zip (or as the installer installed it) under Wine, the
+# way a Windows user does; sourced by each scenario after the Linux harness, whose display,
+# clicks, clipboard and close it uses. Each scenario is a new Windows user: a Wine prefix of
+# its own, created here, and no search path into the build, so the folder alone must hold
+# what the program loads.
 
 source "$(dirname "${BASH_SOURCE[0]}")/../harness.sh"
 source "$(dirname "${BASH_SOURCE[0]}")/../../../tools/wine-env.sh"
