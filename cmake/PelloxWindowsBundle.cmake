@@ -86,10 +86,10 @@ endforeach()
 set(CPACK_PACKAGE_NAME pellox)
 set(CPACK_PACKAGE_VENDOR Harvane)
 set(CPACK_GENERATOR ZIP)
-set(CPACK_PACKAGE_FILE_NAME pellox-${PROJECT_VERSION}-win64)
-set(CPACK_STRIP_FILES ON)
 # Besides the zip, the per-user installer from cmake/NSIS.template.in (found on the module
 # path), with the uninstaller's list of files that PelloxInstallerFiles.cmake writes.
 list(APPEND CPACK_GENERATOR NSIS)
 list(APPEND CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/PelloxInstallerFiles.cmake)
+set(CPACK_PACKAGE_FILE_NAME pellox-${PROJECT_VERSION}-win64)
+set(CPACK_STRIP_FILES ON)
 include(CPack)
