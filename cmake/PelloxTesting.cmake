@@ -27,8 +27,6 @@ if(CMAKE_CROSSCOMPILING_EMULATOR)
   # The Qt test programs load Qt's Japanese texts as the installed program does: from a
   # translations folder that a qt.conf beside them names, holding the file the zip bundles.
   # Qt's own folders stay those of the Qt for Windows that the tests run against.
-  find_file(PELLOX_QTBASE_JA qtbase_ja.qm PATHS /usr/share/qt6/translations NO_DEFAULT_PATH
-    NO_CMAKE_FIND_ROOT_PATH REQUIRED)
   file(COPY ${PELLOX_QTBASE_JA} DESTINATION ${CMAKE_BINARY_DIR}/translations)
   set(PELLOX_TEST_QT_CONF
     "[Paths]\nPrefix = Z:${PELLOX_QT_WINDOWS}\nTranslations = Z:${CMAKE_BINARY_DIR}/translations\n")

@@ -11,20 +11,8 @@ StartPellox
 FindWindow
 Screenshot wine-first-run
 
-Generate
-ExpectLength 8
-[[ $PASSWORD =~ ^[A-Za-z0-9]+$ ]] || Fail "password «$PASSWORD» is not letters and digits only"
-
-# A click leaves the caret after «8»; Backspace takes it back.
-ClickControl $NUM_FIX
-PressKeys BackSpace
-TypeText 40
-ClickCheckBox $CHK_KIND2
-Generate
-ExpectLength 40
-ClosePellox
-ExpectStored NumOption=0 FixNumber=40 StNumber=1 EdNumber=1 Alpha=1 Numeric=0 Mark=0 \
-    AlphaNeed=0 NumericNeed=0 MarkNeed=0 AlphaCase=2 MarkString=$(printf '1%.0s' {1..33})
+GenerateFirstRunPassword
+ChooseFortyLetters
 
 Step "second start"
 StartPellox

@@ -1,12 +1,13 @@
-# Drives pellox.exe from the unpacked zip under Wine, the way a Windows user does; sourced by
-# each scenario after the Linux harness, whose display, clicks, clipboard and close it uses.
-# Each scenario is a new Windows user: a Wine prefix of its own, created here, and no search
-# path into the build, so the zip's folder alone must hold what the program loads.
+# Drives pellox.exe from the unpacked zip (or as the installer installed it) under Wine, the
+# way a Windows user does; sourced by each scenario after the Linux harness, whose display,
+# clicks, clipboard and close it uses. Each scenario is a new Windows user: a Wine prefix of
+# its own, created here, and no search path into the build, so the folder alone must hold
+# what the program loads.
 
 source "$(dirname "${BASH_SOURCE[0]}")/../harness.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/../../../tools/wine-env.sh"
 
-export WINEPREFIX="$E2E_WORK/prefix" WINEDEBUG=-all
-export WINEDLLOVERRIDES="mscoree,mshtml=" # no Mono or Gecko installer prompts
+export WINEPREFIX="$E2E_WORK/prefix"
 unset WINEPATH
 
 # The Linux harness ends its processes; Wine's server outlives the program and goes last.
@@ -24,18 +25,21 @@ WineCleanup() {
 }
 trap WineCleanup EXIT
 
-# A new user's prefix. Wine ships Tahoma, the face behind "MS Shell Dlg", but does not load
-# it from its own folder here; in the prefix's Fonts folder it is found, as on Windows.
+# A new user's prefix.
 CreatePrefix() {
     Step "creating a new Wine user"
-    wineboot --init </dev/null >"$E2E_WORK/wineboot.log" 2>&1 ||
+    WineCreatePrefix "$E2E_WORK/wineboot.log" ||
         { cat "$E2E_WORK/wineboot.log" >&2; Fail "wineboot could not create the prefix"; }
-    cp /usr/share/wine/fonts/tahoma*.ttf "$WINEPREFIX/drive_c/windows/Fonts/"
 }
 
 StartPellox() {
     [ -f "$PELLOX_E2E_PROGRAM" ] || Fail "no unpacked program at $PELLOX_E2E_PROGRAM"
-    env -u QT_QPA_PLATFORM wine "$PELLOX_E2E_PROGRAM" </dev/null >"$E2E_WORK/pellox.log" 2>&1 &
+    StartInWine "$PELLOX_E2E_PROGRAM"
+}
+
+# StartInWine COMMAND...: Pellox started under Wine by COMMAND, which lasts as long as it.
+StartInWine() {
+    env -u QT_QPA_PLATFORM wine "$@" </dev/null >"$E2E_WORK/pellox.log" 2>&1 &
     PELLOX_PID=$!
 }
 
@@ -72,4 +76,20 @@ ExpectStored() {
     [ -z "$(find "$WINEPREFIX/drive_c" -iname 'Harvane*' -print -quit)" ] ||
         Fail "a settings file was written: $(find "$WINEPREFIX/drive_c" -iname 'Harvane*')"
     Step "stored under $SETTINGS_KEY: $(tr '\n' ' ' <<<"$values")"
+}
+
+# The choices of a user who wants 40 letters, from the first-run choices: a typed length of
+# 40, digits switched off, 生成 and close; and the twelve values that the close stores.
+readonly FORTY_LETTERS=(NumOption=0 FixNumber=40 StNumber=1 EdNumber=1 Alpha=1 Numeric=0 Mark=0
+    AlphaNeed=0 NumericNeed=0 MarkNeed=0 AlphaCase=2 MarkString=$(printf '1%.0s' {1..33}))
+ChooseFortyLetters() {
+    # A click leaves the caret after «8»; Backspace takes it back.
+    ClickControl $NUM_FIX
+    PressKeys BackSpace
+    TypeText 40
+    ClickCheckBox $CHK_KIND2
+    Generate
+    ExpectLength 40
+    ClosePellox
+    ExpectStored "${FORTY_LETTERS[@]}"
 }

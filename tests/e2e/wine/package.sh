@@ -1,15 +1,65 @@
 #!/usr/bin/env bash
-# Makes the zip as a release does (cpack) and unpacks it, so the scenarios start the program
-# from the zip's own folder, not from the build tree.
-# Usage: package.sh CMAKE CPACK BUILD-DIR OUT-DIR
+# Makes the zip and the installer as a release does (cpack) and unpacks the zip, so the
+# scenarios start the program from the zip's own folder or install it, not from the build
+# tree. Checks the zip as a Windows user opens it: one folder, pellox.exe at its top with a
+# README, every licence text, and no DLL or program carrying debug sections.
+# Usage: package.sh CMAKE CPACK OBJDUMP BUILD-DIR OUT-DIR
 set -euo pipefail
-cmake=$1 cpack=$2 build=$3 out=$4
+cmake=$1 cpack=$2 objdump=$3 build=$4 out=$5
+Fail() { echo "FAIL: $*" >&2; exit 1; }
 rm -rf "$out"
 "$cpack" --config "$build/CPackConfig.cmake" -B "$out"
 zip=$(find "$out" -maxdepth 1 -name 'pellox-*-win64.zip')
-[ -f "$zip" ] || { echo "FAIL: cpack made no pellox-*-win64.zip in $out" >&2; exit 1; }
-echo "--- $(basename "$zip"): $(stat -c %s "$zip") bytes"
+installer=${zip%.zip}.exe
+[ -f "$zip" ] || Fail "cpack made no pellox-*-win64.zip in $out"
+[ -f "$installer" ] || Fail "cpack made no installer $(basename "$installer") in $out"
 mkdir "$out/unpacked"
 (cd "$out/unpacked" && "$cmake" -E tar xf "$zip")
 echo "--- the zip's files"
 (cd "$out/unpacked" && find . -type f | sort)
+echo "--- $(basename "$zip"): $(stat -c %s "$zip") bytes, unpacked $(du -sb "$out/unpacked" | cut -f1) bytes"
+echo "--- $(basename "$installer"): $(stat -c %s "$installer") bytes"
+
+top=$(basename "$zip" .zip)
+[ "$(ls -A "$out/unpacked")" = "$top" ] || Fail "the zip holds «$(ls -A "$out/unpacked" | tr '\n' ' ')», not the folder $top alone"
+folder=$out/unpacked/$top
+
+# Each text beside the program, and a line that shows it is the text it is named for.
+texts=(
+    "README.txt|pellox.exe"
+    "licenses/Pellox.txt|Permission is hereby granted, free of charge"
+    "licenses/Qt.txt|(LGPL-3.0.txt)"
+    "licenses/Qt-third-party.txt|HarfBuzz"
+    "licenses/LGPL-3.0.txt|GNU LESSER GENERAL PUBLIC LICENSE"
+    "licenses/GPL-3.0.txt|GNU GENERAL PUBLIC LICENSE"
+    "licenses/GCC-runtime.txt|GCC RUNTIME LIBRARY EXCEPTION"
+    "licenses/mingw-w64.txt|winpthreads"
+)
+for entry in "${texts[@]}"; do
+    file=$folder/${entry%%|*}
+    [ -f "$file" ] || Fail "the zip has no ${entry%%|*}"
+    grep -qF "${entry#*|}" "$file" || Fail "${entry%%|*} does not say «${entry#*|}»"
+    # Notepad reads UTF-8 with a byte-order mark and CR LF line ends best.
+    [ "$(head -c 3 "$file" | od -An -tx1 | tr -d ' ')" = efbbbf ] || Fail "${entry%%|*} has no UTF-8 byte-order mark"
+    ! grep -q $'[^\r]$' "$file" || Fail "${entry%%|*} has lines that do not end in CR LF"
+done
+
+# The programs at the top, Qt's plugins in their folders beside them.
+for file in pellox.exe pellox-cli.exe qt.conf platforms/qwindows.dll styles/qwindowsvistastyle.dll; do
+    [ -f "$folder/$file" ] || Fail "the zip has no $file at the top of its folder"
+done
+binaries=$(cd "$folder" && find . -type f \( -iname '*.dll' -o -iname '*.exe' \) | sort)
+[ "$(grep -c '\.dll$' <<<"$binaries")" -ge 3 ] || Fail "the zip holds too few DLLs: $binaries"
+for file in $binaries; do
+    sections=$("$objdump" -h "$folder/$file" | awk '$2 ~ /^\.debug/ { print $2 }' | tr '\n' ' ')
+    [ -z "$sections" ] || Fail "$file keeps debug sections: $sections"
+done
+echo "--- no debug sections in $(wc -l <<<"$binaries") DLLs and programs"
+
+# The installer starts where Windows is 64-bit only (as this Wine is) and asks for no
+# administrator rights: its manifest runs it as the user who started it.
+"$objdump" -f "$installer" | grep -q 'file format pei-x86-64' || Fail "the installer is not a 64-bit program"
+manifest=$(wrestool -x --raw --type=24 "$installer") || Fail "the installer has no manifest"
+grep -q 'requestedExecutionLevel level="asInvoker"' <<<"$manifest" ||
+    Fail "the installer's manifest asks for more than the user's rights: $(grep -o 'requestedExecutionLevel[^>]*' <<<"$manifest")"
+echo "--- the installer: 64-bit, run with the user's own rights"

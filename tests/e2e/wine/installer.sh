@@ -1,0 +1,126 @@
+#!/usr/bin/env bash
+# A new Windows user installs Pellox with the installer, silently (/S): the files of the zip
+# land under the user's own programs folder, with a Start-menu shortcut and an entry in Apps &
+# features. Started from the shortcut, 生成 and close store the twelve values; a second
+# install over the first keeps them and starts with them; the silent uninstall removes every
+# file it installed, the shortcut and the entry, and leaves the twelve values and a file the
+# user put into the folder.
+source "$(dirname "$0")/harness.sh"
+: "${PELLOX_E2E_INSTALLER:?the installer is not given}"
+: "${PELLOX_E2E_VERSION:?the version is not given}"
+
+readonly UNINSTALL_KEY='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Pellox'
+readonly ZIP_FOLDER=$(dirname "$PELLOX_E2E_PROGRAM")
+
+# Install runs the installer silently, as the usual switch asks, and expects it to succeed.
+Install() {
+    [ -f "$PELLOX_E2E_INSTALLER" ] || Fail "no installer at $PELLOX_E2E_INSTALLER"
+    wine "$PELLOX_E2E_INSTALLER" /S </dev/null >"$E2E_WORK/install.log" 2>&1 ||
+        Fail "the silent install failed: $(cat "$E2E_WORK/install.log")"
+}
+
+# UninstallValue NAME: the text of NAME in the Apps & features entry.
+UninstallValue() {
+    wine reg query "$UNINSTALL_KEY" /v "$1" 2>/dev/null | tr -d '\r' |
+        awk -v name="$1" '$1 == name { sub(/^ *[^ ]+ +[^ ]+ +/, ""); print }'
+}
+
+# UnixPath WINDOWS-PATH
+UnixPath() { wine winepath -u "$1" 2>/dev/null | tr -d '\r'; }
+
+Files() { (cd "$1" && find . -type f | sort); }
+
+# The installed folder holds the zip's files and the uninstaller; the entry names it.
+ExpectInstalled() {
+    local folder=$1 size
+    diff <(Files "$ZIP_FOLDER") <(Files "$folder" | grep -vx './Uninstall.exe') >"$E2E_WORK/files.diff" ||
+        Fail "the installed folder differs from the zip's:"$'\n'"$(cat "$E2E_WORK/files.diff")"
+    [ -f "$folder/Uninstall.exe" ] || Fail "no uninstaller in $folder"
+    [ -f "$SHORTCUT" ] || Fail "no Start-menu shortcut at $SHORTCUT"
+    # A shortcut keeps its target and its icon's file as Windows paths, in UTF-16, each
+    # after its length.
+    strings -el "$SHORTCUT" | grep -qiF "$INSTALLED_WINDOWS\\pellox.exe" ||
+        Fail "the shortcut does not point at $INSTALLED_WINDOWS\\pellox.exe: $(strings -el "$SHORTCUT" | tr '\n' ' ')"
+    local pair
+    for pair in "DisplayName=Pellox" "DisplayVersion=$PELLOX_E2E_VERSION" "Publisher=Harvane" \
+        "DisplayIcon=$INSTALLED_WINDOWS\\pellox.exe,0" "UninstallString=\"$INSTALLED_WINDOWS\\Uninstall.exe\""; do
+        [ "$(UninstallValue "${pair%%=*}")" = "${pair#*=}" ] ||
+            Fail "Apps & features has ${pair%%=*} «$(UninstallValue "${pair%%=*}")», not «${pair#*=}»"
+    done
+    # The size it shows, in KiB, is the folder's, give or take what rounding does per file.
+    size=$(($(UninstallValue EstimatedSize)))
+    local actual=$(($(du -sb "$folder" | cut -f1) / 1024))
+    ((size > actual * 9 / 10 && size < actual * 11 / 10)) ||
+        Fail "Apps & features gives an EstimatedSize of $size KiB for a folder of $actual KiB"
+    Step "installed in $INSTALLED_WINDOWS ($size KiB), shortcut and Apps & features entry in place"
+}
+
+# InstalledPellox: sets PELLOX_WINE_PID to the pellox.exe of the installed folder that runs
+# in this Wine user's prefix.
+InstalledPellox() {
+    local pid
+    for pid in $(pgrep -f 'Programs\\Pellox\\pellox\.exe( |$)'); do
+        tr '\0' '\n' <"/proc/$pid/environ" 2>/dev/null | grep -qxF "WINEPREFIX=$WINEPREFIX" ||
+            continue
+        PELLOX_WINE_PID=$pid
+        return 0
+    done
+    return 1
+}
+
+# Opens the Start-menu shortcut as Explorer does. The program it starts is no child of this
+# shell (Wine's start does not wait for a shortcut's program): the harness waits on a child
+# that lasts as long as that pellox.exe, which gives no exit status of its own.
+StartFromShortcut() {
+    wine start /unix "$SHORTCUT" </dev/null >"$E2E_WORK/start.log" 2>&1 ||
+        Fail "the shortcut did not open: $(cat "$E2E_WORK/start.log")"
+    WaitFor 10 "the installed pellox.exe, started by the shortcut" InstalledPellox
+    local pid=$PELLOX_WINE_PID
+    (while kill -0 "$pid" 2>/dev/null; do sleep 0.05; done) &
+    PELLOX_PID=$!
+}
+
+StartDisplay
+CreatePrefix
+
+Step "silent install"
+Install
+INSTALLED_WINDOWS=$(UninstallValue InstallLocation)
+[ -n "$INSTALLED_WINDOWS" ] || Fail "the install wrote no Apps & features entry under $UNINSTALL_KEY"
+INSTALLED=$(UnixPath "$INSTALLED_WINDOWS")
+PROGRAMS=$(UnixPath 'C:\users')/$(id -un)/AppData
+[ "$INSTALLED" = "$PROGRAMS/Local/Programs/Pellox" ] ||
+    Fail "installed in $INSTALLED, not in the user's programs folder $PROGRAMS/Local/Programs"
+SHORTCUT="$PROGRAMS/Roaming/Microsoft/Windows/Start Menu/Programs/Pellox.lnk"
+ExpectInstalled "$INSTALLED"
+
+Step "started from the Start-menu shortcut"
+StartFromShortcut
+FindWindow
+GenerateFirstRunPassword
+ChooseFortyLetters
+
+Step "a second install over the first"
+Install
+ExpectInstalled "$INSTALLED"
+ExpectStored "${FORTY_LETTERS[@]}"
+StartFromShortcut
+FindWindow
+Generate
+ExpectLength 40
+ExpectCharsFrom "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz" "the letters"
+ClosePellox
+
+Step "silent uninstall, with a file of the user's own in the folder"
+echo "mine" >"$INSTALLED/notes.txt"
+# The uninstaller copies itself away and removes the files from there: wait for that.
+wine "$INSTALLED/Uninstall.exe" /S </dev/null >"$E2E_WORK/uninstall.log" 2>&1 ||
+    Fail "the silent uninstall failed: $(cat "$E2E_WORK/uninstall.log")"
+UninstallerDone() { [ ! -e "$INSTALLED/Uninstall.exe" ] && [ ! -e "$SHORTCUT" ]; }
+WaitFor 30 "the uninstaller to remove its files and the shortcut" UninstallerDone
+left=$(cd "$INSTALLED" && find . -mindepth 1 | sort | tr '\n' ' ')
+[ "$left" = "./notes.txt " ] || Fail "the uninstall left «$left» in the folder, not the user's notes.txt alone"
+left=$(find "$PROGRAMS" -iname '*pellox*' ! -path "$INSTALLED" | head)
+[ -z "$left" ] || Fail "the uninstall left $left"
+! wine reg query "$UNINSTALL_KEY" >/dev/null 2>&1 || Fail "the Apps & features entry is still there"
+ExpectStored "${FORTY_LETTERS[@]}"
