@@ -29,9 +29,6 @@ endfunction()
 # tools generate (resources, moc) carry it too: one object without -fcf-protection would drop
 # the control-flow marking of the whole program.
 function(pellox_hardening)
-  if(MSVC)
-    return()
-  endif()
   add_compile_options(-fstack-protector-strong -Wformat -Werror=format-security)
   if(WIN32)
     # The stack protector's checks live in mingw-w64's libssp, which the flag links in
@@ -61,9 +58,6 @@ endfunction()
 # time of the build: paths (__FILE__, debug information) relative to the tree, and no link
 # time in the Windows programs' headers.
 function(pellox_reproducible_output)
-  if(MSVC)
-    return()
-  endif()
   # The later map wins where the build folder lies inside the sources.
   add_compile_options(-ffile-prefix-map=${PROJECT_SOURCE_DIR}=.
     -ffile-prefix-map=${PROJECT_BINARY_DIR}=build)
