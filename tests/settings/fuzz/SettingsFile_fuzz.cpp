@@ -4,6 +4,7 @@
 // twelve values byte for byte and in order; the saved choices load back; a second save of the
 // same choices writes the same bytes.
 
+#include "generation/GenerationSettings.h"
 #include "settings/FileAccess.h"
 #include "settings/FileBackend.h"
 #include "settings/SettingsFileLocation.h"
@@ -253,7 +254,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const StoredChoices loaded = LoadChoices(*backend, nullptr);
     ModelBackend model(before);
     Check(loaded == LoadChoices(model, nullptr));
-    Check(loaded.MarkString.size() == StoredSymbolCount &&
+    Check(loaded.MarkString.size() == SymbolSet::Count &&
           loaded.MarkString.find_first_not_of("01") == std::string::npos);
 
     const StoredChoices saved = Changed(loaded);
