@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # Every Linux program of this build is hardened as Debian's packages are: each compile command
 # carries the flags (CompileFlags.cmake), and hardening-check finds each program position
-# independent, stack protected, with read-only relocations bound at start. Checked libc
-# functions are left to CompileFlags.cmake: whether a program calls one that the compiler could
-# check depends on its code, not on how it was built.
+# independent, with read-only relocations bound at start. The stack protector and the checked
+# libc functions are left to CompileFlags.cmake here: whether a program has a function with an
+# array to guard, or a call that the compiler could check, depends on its code (a small test
+# helper may have neither), not on how it was built. package.hardening judges both on the
+# packaged programs.
 # Usage: hardening.sh CMAKE BUILD-DIR
 set -euo pipefail
 cmake=$1 build=$2
@@ -22,5 +24,5 @@ done < <(find "$build" \( -name CMakeFiles -o -name _CPack_Packages \) -prune \
     -o -type f -perm -u+x -print0)
 [ ${#programs[@]} -gt 0 ] || Fail "no program found in $build"
 echo "${#programs[@]} programs"
-hardening-check --nofortify --nocfprotection --quiet "${programs[@]}" ||
+hardening-check --nostackprotector --nofortify --nocfprotection --quiet "${programs[@]}" ||
     Fail "programs without the hardening above"
