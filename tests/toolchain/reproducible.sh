@@ -70,5 +70,6 @@ if ! cmp "${packages[@]}"; then
     diff "${packages[0]}.sums" "${packages[1]}.sums" || true
     Fail "the two packages differ"
 fi
-echo "the two packages are identical"
+echo "the two packages are identical:"
+sha256sum "${packages[@]}"
 rm -rf "$work"
