@@ -4,8 +4,12 @@
 
 namespace pellox {
 
-// Asking for the generation here starts the watch for fork() before any byte is buffered.
-SystemRandomSource::SystemRandomSource() : generation_(ProcessGeneration()) {}
+// The watch for fork() starts before any byte is buffered.
+SystemRandomSource::SystemRandomSource()
+{
+    WatchForks();
+    generation_ = ProcessGeneration();
+}
 
 SystemRandomSource::~SystemRandomSource() { Discard(); }
 

@@ -44,7 +44,9 @@ private:
 
     // Per platform: fills data with size bytes from the system's generator, or throws.
     static void FillFromSystem(void* data, std::size_t size);
-    // Per platform: a number that changes in a child process after fork(), where there is one.
+    // Per platform: starts counting fork()s, where there are any, or throws.
+    static void WatchForks();
+    // Per platform: a number that changes in a child process after fork(), once forks are watched.
     static std::uint64_t ProcessGeneration();
 
     std::array<std::uint8_t, BufferSize> buffer_{};

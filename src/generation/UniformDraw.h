@@ -1,6 +1,7 @@
 #pragma once
 // Exactly uniform whole numbers below a bound from a stream of random bytes; owns no bytes.
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -91,8 +92,10 @@ std::uint32_t DrawUniform(std::uint32_t bound, NextByte&& nextByte)
 // one draw after the other. With 95 characters (all symbols on) a quarter of the bytes are thrown
 // away at random, and a branch on that would be mispredicted as often; so every byte writes its
 // character and the kept ones move the position on by one, the thrown-away ones by zero, to be
-// written over. Each byte is wiped as it is used. Stops when the run is full or the bytes are used
-// up; a stopped run goes on from the next bytes with out.subspan(Filled).
+// written over. A byte fills one position at most, so a pass over as many bytes as the smaller of
+// the positions left and the bytes left needs no other check. The used bytes are wiped before the
+// run is handed back. Stops when the run is full or the bytes are used up; a stopped run goes on
+// from the next bytes with out.subspan(Filled).
 struct RunFill {
     std::size_t Filled;
     std::size_t BytesUsed;
@@ -104,12 +107,14 @@ inline RunFill FillRunFromBytes(std::span<char> out, std::string_view pool, std:
     std::size_t filled = 0;
     std::size_t used = 0;
     while (filled < out.size() && used < bytes.size()) {
-        const detail::ByteAttempt attempt = detail::AttemptByte(bound, bytes[used]);
-        bytes[used] = 0;
-        ++used;
-        out[filled] = pool[attempt.Answer];
-        filled += attempt.Kept;
+        const std::size_t passEnd = used + std::min(out.size() - filled, bytes.size() - used);
+        for (; used < passEnd; ++used) {
+            const detail::ByteAttempt attempt = detail::AttemptByte(bound, bytes[used]);
+            out[filled] = pool[attempt.Answer];
+            filled += attempt.Kept;
+        }
     }
+    std::fill_n(bytes.begin(), used, std::uint8_t{0});
     return {filled, used};
 }
 
