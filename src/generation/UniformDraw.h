@@ -101,8 +101,9 @@ PoolByteTable MakePoolByteTable(std::string_view pool);
 // other. With 95 characters (all symbols on) a quarter of the bytes are thrown away at random, and
 // a branch on that would be mispredicted as often; so every byte writes its character and the
 // kept ones move the position on by one, the thrown-away ones by zero, to be written over. A byte
-// fills one position at most, so a pass over as many bytes as the smaller of the positions left
-// and the bytes left needs no other check. The used bytes are wiped before the run is handed back.
+// fills one position at most, so a first pass over as many bytes as there are positions needs no
+// other check; the few positions that thrown-away bytes left are filled one byte at a time after
+// it. The used bytes are wiped before the run is handed back.
 // Stops when the run is full or the bytes are used up; a stopped run goes on from the next bytes
 // with out.subspan(Filled).
 struct RunFill {
@@ -115,13 +116,17 @@ inline RunFill FillRunFromBytes(std::span<char> out, const PoolByteTable& table,
 {
     std::size_t filled = 0;
     std::size_t used = 0;
+    const auto take = [&] {
+        const std::uint8_t byte = bytes[used++];
+        out[filled] = table.Character[byte];
+        filled += table.Kept[byte];
+    };
+    const std::size_t firstPass = std::min(out.size(), bytes.size());
+    while (used < firstPass) {
+        take();
+    }
     while (filled < out.size() && used < bytes.size()) {
-        const std::size_t passEnd = used + std::min(out.size() - filled, bytes.size() - used);
-        for (; used < passEnd; ++used) {
-            const std::uint8_t byte = bytes[used];
-            out[filled] = table.Character[byte];
-            filled += table.Kept[byte];
-        }
+        take();
     }
     std::fill_n(bytes.begin(), used, std::uint8_t{0});
     return {filled, used};
