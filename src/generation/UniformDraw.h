@@ -103,7 +103,7 @@ PoolByteTable MakePoolByteTable(std::string_view pool);
 // kept ones move the position on by one, the thrown-away ones by zero, to be written over. A byte
 // fills one position at most, so a first pass over as many bytes as there are positions needs no
 // other check; the few positions that thrown-away bytes left are filled one byte at a time after
-// it. Each byte is wiped as it is used.
+// it. The used bytes are wiped before the run is handed back.
 // Stops when the run is full or the bytes are used up; a stopped run goes on from the next bytes
 // with out.subspan(Filled).
 struct RunFill {
@@ -117,8 +117,7 @@ inline RunFill FillRunFromBytes(std::span<char> out, const PoolByteTable& table,
     std::size_t filled = 0;
     std::size_t used = 0;
     const auto take = [&] {
-        const std::uint8_t byte = bytes[used];
-        bytes[used++] = 0;
+        const std::uint8_t byte = bytes[used++];
         out[filled] = table.Character[byte];
         filled += table.Kept[byte];
     };
@@ -129,6 +128,7 @@ inline RunFill FillRunFromBytes(std::span<char> out, const PoolByteTable& table,
     while (filled < out.size() && used < bytes.size()) {
         take();
     }
+    std::fill_n(bytes.begin(), used, std::uint8_t{0});
     return {filled, used};
 }
 
