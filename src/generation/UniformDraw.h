@@ -103,9 +103,9 @@ PoolByteTable MakePoolByteTable(std::string_view pool);
 // kept ones move the position on by one, the thrown-away ones by zero, to be written over. A byte
 // fills one position at most, so a first pass over as many bytes as there are positions needs no
 // other check; the few positions that thrown-away bytes left are filled one byte at a time after
-// it. The used bytes are wiped before the run is handed back.
-// Stops when the run is full or the bytes are used up; a stopped run goes on from the next bytes
-// with out.subspan(Filled).
+// it. Each used byte is wiped: eight at a time in the first pass, since a store for every byte
+// beside the store of its character holds the loop back. Stops when the run is full or the bytes
+// are used up; a stopped run goes on from the next bytes with out.subspan(Filled).
 struct RunFill {
     std::size_t Filled;
     std::size_t BytesUsed;
@@ -116,19 +116,26 @@ inline RunFill FillRunFromBytes(std::span<char> out, const PoolByteTable& table,
 {
     std::size_t filled = 0;
     std::size_t used = 0;
-    const auto take = [&] {
-        const std::uint8_t byte = bytes[used++];
+    const auto take = [&](std::uint8_t byte) {
         out[filled] = table.Character[byte];
         filled += table.Kept[byte];
     };
     const std::size_t firstPass = std::min(out.size(), bytes.size());
+    constexpr std::size_t Word = 8;
+    for (; used + Word <= firstPass; used += Word) {
+        for (std::size_t i = 0; i < Word; ++i) {
+            take(bytes[used + i]);
+        }
+        std::fill_n(bytes.begin() + static_cast<std::ptrdiff_t>(used), Word, std::uint8_t{0});
+    }
     while (used < firstPass) {
-        take();
+        take(bytes[used]);
+        bytes[used++] = 0;
     }
     while (filled < out.size() && used < bytes.size()) {
-        take();
+        take(bytes[used]);
+        bytes[used++] = 0;
     }
-    std::fill_n(bytes.begin(), used, std::uint8_t{0});
     return {filled, used};
 }
 
