@@ -39,7 +39,8 @@ Composer::Composer(const GenerationSettings& settings, std::string_view letterPo
       lengths_(CompositionLengths(settings)), reservations_(RequiredKinds(settings, letterPool, symbolPool))
 {}
 
-std::uint32_t Composer::ChooseLength(RandomSource& random) const
+// Inline, as it runs for every password (see SystemRandomSource::TableFor).
+inline std::uint32_t Composer::ChooseLength(RandomSource& random) const
 {
     if (!variableLength_) {
         return lengths_.Low;

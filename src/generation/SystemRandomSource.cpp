@@ -50,12 +50,14 @@ void SystemRandomSource::FillFromPool(std::span<char> out, std::string_view pool
     }
 }
 
-bool SystemRandomSource::CachedTable::IsFor(std::string_view pool) const
+// Inline, as the table is looked up for every run: a library built as position-independent code
+// would otherwise call these through the symbol table.
+inline bool SystemRandomSource::CachedTable::IsFor(std::string_view pool) const
 {
     return std::string_view(Pool.data(), PoolSize) == pool;
 }
 
-const PoolByteTable& SystemRandomSource::TableFor(std::string_view pool)
+inline const PoolByteTable& SystemRandomSource::TableFor(std::string_view pool)
 {
     // Most runs draw on the pool of the run before.
     if (tables_[lastUsed_].IsFor(pool)) {
