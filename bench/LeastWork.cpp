@@ -51,16 +51,9 @@ int main(int argc, char** argv)
     if (symbols) {
         pool += pellox::BuildSymbolPool(pellox::SymbolSet());
     }
-    // Byte b is kept when its multiply-and-reject remainder is not among the thrown-away values;
-    // a kept byte stands for pool[b * n / 256].
-    const auto bound = static_cast<std::uint32_t>(pool.size());
-    std::array<char, 256> character{};
-    std::array<std::uint8_t, 256> kept{};
-    for (std::uint32_t byte = 0; byte < 256; ++byte) {
-        const std::uint32_t product = byte * bound;
-        character[byte] = pool[product >> 8];
-        kept[byte] = (product & 0xFFu) >= pellox::detail::ByteRejections[bound] ? 1 : 0;
-    }
+    // Byte b stands for pool[b * n / 256], and is kept when its multiply-and-reject remainder is
+    // not among the thrown-away values.
+    const pellox::PoolByteTable table = pellox::MakePoolByteTable(pool);
 
     std::array<std::uint8_t, ReadSize> bytes{};
     std::size_t next = bytes.size();
@@ -77,8 +70,8 @@ int main(int argc, char** argv)
                 next = 0;
             }
             const std::uint8_t byte = bytes[next++];
-            out[filled] = character[byte];
-            filled += kept[byte];
+            out[filled] = table.Character[byte];
+            filled += table.Kept[byte];
         }
         out[filled++] = '\n';
         if (filled >= WriteSize) {

@@ -7,7 +7,9 @@
 #include <cerrno>
 #include <cstring>
 #include <exception>
+#include <memory>
 #include <optional>
+#include <span>
 #include <string>
 
 namespace pellox {
@@ -75,29 +77,32 @@ int PrintPasswords(const CommandLine& commandLine, RandomSource& random, std::FI
     const std::string symbolPool = BuildSymbolPool(settings.SymbolMask);
     const Composer composer(settings, letterPool, symbolPool);
 
-    // Whole chunks go out in one write each, never one line at a time.
-    std::string output;
-    output.reserve(OutputChunk + 1024);
-    std::string password;
+    // Whole chunks go out in one write each, never one line at a time; each password is composed
+    // in its place in the chunk, which a chunk's worth and one longest line never outgrow.
+    const std::size_t capacity = OutputChunk + composer.LongestLength() + 1;
+    const auto chunk = std::make_unique_for_overwrite<char[]>(capacity);
+    const std::span<char> space(chunk.get(), capacity);
+    std::size_t filled = 0;
     try {
         for (std::uint64_t i = 0; i < commandLine.Count; ++i) {
-            if (!composer.ComposeInto(password, random)) {
+            const Composer::Written written = composer.ComposeAt(space.subspan(filled), random);
+            if (!written.Composed) {
                 return ReportNoCharacter(errors);
             }
-            output += password;
-            output += '\n';
-            if (output.size() >= OutputChunk) {
-                if (!Write(output, out)) {
+            filled += written.Length;
+            space[filled++] = '\n';
+            if (filled >= OutputChunk) {
+                if (!Write(std::string_view(chunk.get(), filled), out)) {
                     return ReportWriteFailure(errors);
                 }
-                output.clear();
+                filled = 0;
             }
         }
     } catch (const std::exception& error) {
         // The system's random source failed: no password rather than a weaker one.
         return ReportFailure(errors, error.what());
     }
-    return Finish(output, out, errors);
+    return Finish(std::string_view(chunk.get(), filled), out, errors);
 }
 
 } // namespace pellox

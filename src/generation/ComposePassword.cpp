@@ -39,7 +39,8 @@ Composer::Composer(const GenerationSettings& settings, std::string_view letterPo
       lengths_(CompositionLengths(settings)), reservations_(RequiredKinds(settings, letterPool, symbolPool))
 {}
 
-std::uint32_t Composer::ChooseLength(RandomSource& random) const
+// Inline, as it runs for every password (see SystemRandomSource::TableFor).
+inline std::uint32_t Composer::ChooseLength(RandomSource& random) const
 {
     if (!variableLength_) {
         return lengths_.Low;
@@ -50,17 +51,16 @@ std::uint32_t Composer::ChooseLength(RandomSource& random) const
 // The template becomes the password: each position is read once, first position first, and
 // replaced by a character drawn from the pool its marker names. Consecutive positions with the
 // same marker (most of a password is free positions) are filled as one run.
-void Composer::FillSlots(std::string& slots, RandomSource& random) const
+void Composer::FillSlots(std::span<char> slots, RandomSource& random) const
 {
-    const std::span<char> positions(slots);
     std::size_t start = 0;
-    while (start < positions.size()) {
-        const char marker = positions[start];
+    while (start < slots.size()) {
+        const char marker = slots[start];
         std::size_t end = start + 1;
-        while (end < positions.size() && positions[end] == marker) {
+        while (end < slots.size() && slots[end] == marker) {
             ++end;
         }
-        random.FillFromPool(positions.subspan(start, end - start),
+        random.FillFromPool(slots.subspan(start, end - start),
                             PoolFor(marker, letterPool_, symbolPool_, combinedPool_));
         start = end;
     }
@@ -68,25 +68,32 @@ void Composer::FillSlots(std::string& slots, RandomSource& random) const
 
 bool Composer::ComposeInto(std::string& password, RandomSource& random) const
 {
+    password.resize(LongestLength());
+    const Written written = ComposeAt(password, random);
+    password.resize(written.Length);
+    return written.Composed;
+}
+
+Composer::Written Composer::ComposeAt(std::span<char> space, RandomSource& random) const
+{
     random.Reseed();
     const std::uint32_t length = ChooseLength(random);
     if (combinedPool_.empty()) {
-        password.clear();
-        return false;
+        return {false, 0};
     }
+    const std::span<char> password = space.first(length);
     if (reservations_.Count == 0) {
         // Every position is free: the password is one run over the combined pool.
-        password.resize(length);
         random.FillFromPool(password, combinedPool_);
-        return true;
+        return {true, length};
     }
-    SlotTemplate& slots = password;
-    slots.assign(length, FreeSlot);
+    // The password's place holds its slot template first.
+    std::fill(password.begin(), password.end(), FreeSlot);
     for (const Reservation& reservation : reservations_) {
-        ReserveSlot(slots, reservation.Marker, random);
+        ReserveSlot(password, reservation.Marker, random);
     }
-    FillSlots(slots, random);
-    return true;
+    FillSlots(password, random);
+    return {true, length};
 }
 
 LengthRange CompositionLengths(const GenerationSettings& settings)

@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -47,7 +48,8 @@ Reservations RequiredKinds(const GenerationSettings& settings, std::string_view 
 
 // The same composition for callers that make many passwords from one record: what depends on
 // the record and the pools alone (the combined pool, the required kinds in force) is worked out
-// once, and each password is written over the last, so that a run of them allocates once.
+// once, and each password is written over the last or in its place among the ones before it, so
+// that a run of them allocates once and is copied nowhere.
 class Composer {
 public:
     // Keeps views of the pools: they must outlive the composer.
@@ -55,10 +57,20 @@ public:
 
     // One composition written over password. False: NoCharacters, and password is left empty.
     bool ComposeInto(std::string& password, RandomSource& random) const;
+    // What ComposeAt wrote: Length characters, or nothing when Composed is false (NoCharacters).
+    // Two plain words, which come back in registers, where an optional goes through memory.
+    struct Written {
+        bool Composed;
+        std::size_t Length;
+    };
+    // One composition written at the start of space, which has room for LongestLength() characters.
+    Written ComposeAt(std::span<char> space, RandomSource& random) const;
+    // The length of the longest password this composer writes.
+    std::size_t LongestLength() const { return lengths_.High; }
 
 private:
     std::uint32_t ChooseLength(RandomSource& random) const;
-    void FillSlots(std::string& slots, RandomSource& random) const;
+    void FillSlots(std::span<char> slots, RandomSource& random) const;
 
     bool variableLength_;
     std::string_view letterPool_;

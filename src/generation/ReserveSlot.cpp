@@ -9,7 +9,7 @@ namespace {
 
 // The (index + 1)-th free position, counting from the first position; index is below the
 // number of free positions.
-std::size_t NthFreePosition(const SlotTemplate& slots, std::size_t index)
+std::size_t NthFreePosition(std::span<const char> slots, std::size_t index)
 {
     std::size_t position = 0;
     for (;; ++position) {
@@ -24,7 +24,7 @@ std::size_t NthFreePosition(const SlotTemplate& slots, std::size_t index)
 
 } // namespace
 
-void ReserveSlot(SlotTemplate& slots, char marker, RandomSource& random)
+void ReserveSlot(std::span<char> slots, char marker, RandomSource& random)
 {
     const auto length = static_cast<std::uint32_t>(slots.size());
     if (length == 0) {

@@ -3,6 +3,7 @@
 
 #include "generation/RandomSource.h"
 
+#include <span>
 #include <string>
 
 namespace pellox {
@@ -19,6 +20,6 @@ inline constexpr char SymbolSlot = 'M';
 // free position; when all of them hit reserved positions, one more draw picks among the free ones,
 // and only when none is free does the last position drawn change hands. An empty template is left
 // alone and costs no draw.
-void ReserveSlot(SlotTemplate& slots, char marker, RandomSource& random);
+void ReserveSlot(std::span<char> slots, char marker, RandomSource& random);
 
 } // namespace pellox

@@ -2,10 +2,16 @@
 
 #include "generation/UniformDraw.h"
 
+#include <algorithm>
+
 namespace pellox {
 
-// Asking for the generation here starts the watch for fork() before any byte is buffered.
-SystemRandomSource::SystemRandomSource() : generation_(ProcessGeneration()) {}
+// The watch for fork() starts before any byte is buffered.
+SystemRandomSource::SystemRandomSource()
+{
+    WatchForks();
+    generation_ = ProcessGeneration();
+}
 
 SystemRandomSource::~SystemRandomSource() { Discard(); }
 
@@ -33,14 +39,49 @@ void SystemRandomSource::FillFromPool(std::span<char> out, std::string_view pool
         RandomSource::FillFromPool(out, pool);
         return;
     }
+    const PoolByteTable& table = TableFor(pool);
     while (!out.empty()) {
         if (next_ == buffer_.size()) {
             Refill();
         }
-        const RunFill fill = FillRunFromBytes(out, pool, std::span(buffer_).subspan(next_));
+        const RunFill fill = FillRunFromBytes(out, table, std::span(buffer_).subspan(next_));
         next_ += fill.BytesUsed;
         out = out.subspan(fill.Filled);
     }
+}
+
+// Inline, as the table is looked up for every run: a library built as position-independent code
+// would otherwise call these through the symbol table.
+inline bool SystemRandomSource::CachedTable::IsFor(std::string_view pool) const
+{
+    return std::string_view(Pool.data(), PoolSize) == pool;
+}
+
+inline const PoolByteTable& SystemRandomSource::TableFor(std::string_view pool)
+{
+    // Most runs draw on the pool of the run before.
+    if (tables_[lastUsed_].IsFor(pool)) {
+        return tables_[lastUsed_].Table;
+    }
+    return OtherTableFor(pool);
+}
+
+const PoolByteTable& SystemRandomSource::OtherTableFor(std::string_view pool)
+{
+    for (std::size_t i = 0; i < tables_.size(); ++i) {
+        if (tables_[i].IsFor(pool)) {
+            lastUsed_ = i;
+            return tables_[i].Table;
+        }
+    }
+    // Made over the table made longest ago.
+    lastUsed_ = nextMade_;
+    nextMade_ = (nextMade_ + 1) % tables_.size();
+    CachedTable& made = tables_[lastUsed_];
+    std::copy(pool.begin(), pool.end(), made.Pool.begin());
+    made.PoolSize = pool.size();
+    made.Table = MakePoolByteTable(pool);
+    return made.Table;
 }
 
 void SystemRandomSource::Refill()

@@ -35,13 +35,14 @@ void SystemRandomSource::FillFromSystem(void* data, std::size_t size)
     }
 }
 
-std::uint64_t SystemRandomSource::ProcessGeneration()
+void SystemRandomSource::WatchForks()
 {
     static const bool watching = pthread_atfork(nullptr, nullptr, &CountFork) == 0;
     if (!watching) {
         throw std::runtime_error("cannot watch for fork(), so a child could repeat random bytes");
     }
-    return forkCount.load(std::memory_order_relaxed);
 }
+
+std::uint64_t SystemRandomSource::ProcessGeneration() { return forkCount.load(std::memory_order_relaxed); }
 
 } // namespace pellox

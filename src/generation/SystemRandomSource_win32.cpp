@@ -23,10 +23,9 @@ void SystemRandomSource::FillFromSystem(void* data, std::size_t size)
     }
 }
 
-std::uint64_t SystemRandomSource::ProcessGeneration()
-{
-    // Windows has no fork(): a process never inherits another one's memory.
-    return 0;
-}
+// Windows has no fork(): a process never inherits another one's memory.
+void SystemRandomSource::WatchForks() {}
+
+std::uint64_t SystemRandomSource::ProcessGeneration() { return 0; }
 
 } // namespace pellox

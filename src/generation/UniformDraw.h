@@ -1,6 +1,7 @@
 #pragma once
 // Exactly uniform whole numbers below a bound from a stream of random bytes; owns no bytes.
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -26,7 +27,7 @@ inline constexpr std::array<std::uint8_t, 257> ByteRejections = [] {
 // One attempt of a one-byte draw with a bound of 2 to 256: the answer byte * bound / 256, kept
 // (Kept 1) unless the byte is one of the 256 mod bound values that would favour some answers
 // (Kept 0). Two words rather than a word and a flag, which compilers pack into one register and
-// unpack again on every byte of a run.
+// unpack again on every draw.
 struct ByteAttempt {
     std::size_t Answer;
     std::size_t Kept;
@@ -86,29 +87,54 @@ std::uint32_t DrawUniform(std::uint32_t bound, NextByte&& nextByte)
     }
 }
 
-// Characters for a run of positions that share one pool of 2 to 256 characters, drawn from bytes
-// in order: each position gets pool[DrawUniform(pool.size(), next byte)], byte for byte the same as
-// one draw after the other. With 95 characters (all symbols on) a quarter of the bytes are thrown
-// away at random, and a branch on that would be mispredicted as often; so every byte writes its
-// character and the kept ones move the position on by one, the thrown-away ones by zero, to be
-// written over. Each byte is wiped as it is used. Stops when the run is full or the bytes are used
-// up; a stopped run goes on from the next bytes with out.subspan(Filled).
+// Every byte's one-byte draw over one pool of 2 to 256 characters, worked out in advance: the
+// character the byte stands for, pool[byte * n / 256], and whether it is kept (1) or thrown away
+// (0) by the multiply-and-reject of DrawUniform. A run then costs two table reads per byte.
+struct PoolByteTable {
+    std::array<char, 256> Character;
+    std::array<std::uint8_t, 256> Kept;
+};
+PoolByteTable MakePoolByteTable(std::string_view pool);
+
+// Characters for a run of positions that share one pool, drawn from bytes in order: each position
+// gets pool[DrawUniform(pool.size(), next byte)], byte for byte the same as one draw after the
+// other. With 95 characters (all symbols on) a quarter of the bytes are thrown away at random, and
+// a branch on that would be mispredicted as often; so every byte writes its character and the
+// kept ones move the position on by one, the thrown-away ones by zero, to be written over. A byte
+// fills one position at most, so a first pass over as many bytes as there are positions needs no
+// other check; the few positions that thrown-away bytes left are filled one byte at a time after
+// it. Each used byte is wiped: eight at a time in the first pass, since a store for every byte
+// beside the store of its character holds the loop back. Stops when the run is full or the bytes
+// are used up; a stopped run goes on from the next bytes with out.subspan(Filled).
 struct RunFill {
     std::size_t Filled;
     std::size_t BytesUsed;
 };
 
-inline RunFill FillRunFromBytes(std::span<char> out, std::string_view pool, std::span<std::uint8_t> bytes)
+inline RunFill FillRunFromBytes(std::span<char> out, const PoolByteTable& table,
+                                std::span<std::uint8_t> bytes)
 {
-    const auto bound = static_cast<std::uint32_t>(pool.size());
     std::size_t filled = 0;
     std::size_t used = 0;
+    const auto take = [&](std::uint8_t byte) {
+        out[filled] = table.Character[byte];
+        filled += table.Kept[byte];
+    };
+    const std::size_t firstPass = std::min(out.size(), bytes.size());
+    constexpr std::size_t Word = 8;
+    for (; used + Word <= firstPass; used += Word) {
+        for (std::size_t i = 0; i < Word; ++i) {
+            take(bytes[used + i]);
+        }
+        std::fill_n(bytes.begin() + static_cast<std::ptrdiff_t>(used), Word, std::uint8_t{0});
+    }
+    while (used < firstPass) {
+        take(bytes[used]);
+        bytes[used++] = 0;
+    }
     while (filled < out.size() && used < bytes.size()) {
-        const detail::ByteAttempt attempt = detail::AttemptByte(bound, bytes[used]);
-        bytes[used] = 0;
-        ++used;
-        out[filled] = pool[attempt.Answer];
-        filled += attempt.Kept;
+        take(bytes[used]);
+        bytes[used++] = 0;
     }
     return {filled, used};
 }

@@ -13,6 +13,7 @@
 #include <climits>
 #include <initializer_list>
 #include <ostream>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -71,6 +72,34 @@ TEST(Composer, GivesWhatComposePasswordGivesOverTheLastPassword)
     ScriptedRandomSource noDraws({});
     EXPECT_FALSE(Composer(settings, letters, "").ComposeInto(password, noDraws));
     EXPECT_EQ(password, "");
+}
+
+// In its place among other text, as pellox-cli composes its output: the same draws and characters
+// as over a string of its own, nothing written beyond the password, and nothing at all for
+// NoCharacters. The place asked for is the longest length, of either order of a range.
+TEST(Composer, ComposeAtWritesOnlyThePasswordsPlace)
+{
+    GenerationSettings settings = Fixed(4);
+    settings.LetterCase = CaseKind::Upper;
+    settings.NeedDigit = true;
+    const std::string letters = BuildLetterPool(CaseKind::Upper);
+    const Composer composer(settings, letters, "");
+    EXPECT_EQ(composer.LongestLength(), 4u);
+    std::string text(10, '#');
+    ScriptedRandomSource random({2, 0, 35, 7, 25});
+    const Composer::Written written = composer.ComposeAt(std::span(text).subspan(3), random);
+    EXPECT_TRUE(written.Composed);
+    EXPECT_EQ(written.Length, 4u);
+    EXPECT_EQ(text, "###A97Z###");
+    EXPECT_TRUE(random.AllAnswersUsed());
+
+    settings.UseLetters = settings.UseDigits = false;
+    ScriptedRandomSource noDraws({});
+    EXPECT_FALSE(Composer(settings, letters, "").ComposeAt(text, noDraws).Composed);
+    EXPECT_EQ(text, "###A97Z###");
+
+    EXPECT_EQ(Composer(Variable(9, 3), letters, "").LongestLength(), 9u);
+    EXPECT_EQ(Composer(Variable(3, 9), letters, "").LongestLength(), 9u);
 }
 
 // One composer for many passwords: each composition re-seeds and draws afresh, and a password

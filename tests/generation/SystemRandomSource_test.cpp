@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <ostream>
 #include <stdexcept>
+#include <string>
+#include <string_view>
 #include <vector>
 
 namespace pellox {
@@ -55,6 +57,39 @@ TEST(SystemRandomSource, BoundOneAlwaysGivesZeroAndBoundZeroIsRefused)
     SystemRandomSource random;
     EXPECT_EQ(random.Draw(1), 0u);
     EXPECT_THROW(random.Draw(0), std::invalid_argument);
+}
+
+// Runs from pools that take turns, more of them than the source keeps byte tables for, of the
+// same size, and one pool changed in place at the same address: every run draws on the pool it
+// is given, never on one seen before, and over a long run on each of its characters.
+TEST(SystemRandomSource, EachRunDrawsOnThePoolItIsGivenNow)
+{
+    SystemRandomSource random;
+    std::vector<std::string> pools;
+    for (char first = 'A'; first <= 'Z' - 3; first = static_cast<char>(first + 4)) {
+        pools.push_back({first, static_cast<char>(first + 1), static_cast<char>(first + 2),
+                         static_cast<char>(first + 3)});
+    }
+    pools.push_back("0123456789");
+    std::string changing = "abcd";
+    for (int turn = 0; turn < 3; ++turn) {
+        for (const std::string& pool : pools) {
+            for (const std::string_view given : {std::string_view(pool), std::string_view(changing)}) {
+                std::string run(200, '?');
+                random.FillFromPool(run, given);
+                for (const char c : run) {
+                    ASSERT_NE(given.find(c), std::string_view::npos)
+                        << "'" << c << "' drawn for the pool " << given;
+                }
+                for (const char c : given) {
+                    EXPECT_NE(run.find(c), std::string::npos) << "'" << c << "' never drawn from " << given;
+                }
+            }
+            for (char& c : changing) {
+                c = static_cast<char>(c == 'z' ? 'a' : c + 1);
+            }
+        }
+    }
 }
 
 // Draws across several refills of the buffer: a byte handed out twice, or a buffer that is not

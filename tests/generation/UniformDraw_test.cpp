@@ -123,6 +123,7 @@ TEST(FillRunFromBytes, AgreesWithOneDrawAfterAnotherHoweverTheBytesAreCut)
         for (std::uint32_t i = 0; i < bound; ++i) {
             pool += static_cast<char>(255 - i);
         }
+        const PoolByteTable table = MakePoolByteTable(pool);
         for (const std::size_t length :
              {std::size_t{0}, std::size_t{1}, std::size_t{2}, std::size_t{16}, std::size_t{200}}) {
             for (int stream = 0; stream < 20; ++stream) {
@@ -145,7 +146,7 @@ TEST(FillRunFromBytes, AgreesWithOneDrawAfterAnotherHoweverTheBytesAreCut)
                     const std::size_t piece =
                         std::min<std::size_t>(streamMaker() % 40, remaining.size() - used);
                     const RunFill fill =
-                        FillRunFromBytes(out, pool, std::span(remaining).subspan(used, piece));
+                        FillRunFromBytes(out, table, std::span(remaining).subspan(used, piece));
                     ASSERT_LE(fill.BytesUsed, piece);
                     ASSERT_TRUE(fill.Filled == out.size() || fill.BytesUsed == piece) << "stopped early";
                     used += fill.BytesUsed;
