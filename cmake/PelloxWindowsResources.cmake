@@ -7,6 +7,7 @@ find_program(PELLOX_ICOTOOL icotool REQUIRED)
 # The copyright line is the one the Debian copyright file gives for the whole tree.
 file(STRINGS ${PROJECT_SOURCE_DIR}/docs/copyright PELLOX_COPYRIGHT REGEX "^Copyright: " LIMIT_COUNT 1)
 string(REGEX REPLACE "^Copyright: " "Copyright " PELLOX_COPYRIGHT "${PELLOX_COPYRIGHT}")
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/docs/copyright)
 
 # pellox_windows_resources(TARGET DESCRIPTION text [ICON_IMAGES a.png... [ICON_PNG_IMAGES b.png...]])
 # The icon, when given, is made from the PNG images at build time: the small ones become

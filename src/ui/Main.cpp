@@ -356,9 +356,6 @@ void TfrmMain::cmdMakeClick()
     }
 }
 
-// pellox-cli --stored brings the stored lengths in as these spinners do (LengthAsLoaded).
-static_assert(TUpDown::Min == SpinnerLowest && TUpDown::Max == SpinnerHighest);
-
 void TfrmMain::ApplyStoredValue(SettingId id, const StoredChoices& choices)
 {
     const GenerationSettings stored = ToGenerationSettings(choices);

@@ -7,12 +7,14 @@
 #include <QLatin1String>
 #include <QRect>
 
+#include <string_view>
+
 namespace pellox {
 
 template <class Control>
-Control* Place(Control* control, const char* name, QRect geometry)
+Control* Place(Control* control, std::string_view name, QRect geometry)
 {
-    control->setObjectName(QLatin1String(name));
+    control->setObjectName(QLatin1String(name.data(), static_cast<qsizetype>(name.size())));
     control->setGeometry(geometry);
     return control;
 }
@@ -23,9 +25,7 @@ inline QRect RectOf(const ControlPlace& place) { return {place.Left, place.Top, 
 template <class Control>
 Control* Place(Control* control, const ControlPlace& place)
 {
-    control->setObjectName(QLatin1String(place.Name.data(), static_cast<qsizetype>(place.Name.size())));
-    control->setGeometry(RectOf(place));
-    return control;
+    return Place(control, place.Name, RectOf(place));
 }
 
 } // namespace pellox

@@ -2,6 +2,8 @@
 // TUpDown: the up-down spinner of a length field. It keeps a position from 1 to 100 and writes
 // it into its field as decimal text; it never takes the focus and knows nothing of the window.
 
+#include "settings/StoredChoices.h"
+
 #include <QWidget>
 
 class QToolButton;
@@ -13,8 +15,9 @@ class TNValEdit;
 class TUpDown : public QWidget {
     Q_OBJECT
 public:
-    static constexpr int Min = 1;
-    static constexpr int Max = 100;
+    // The range that a stored length comes up in, which pellox-cli --stored keeps as well.
+    static constexpr int Min = SpinnerLowest;
+    static constexpr int Max = SpinnerHighest;
 
     explicit TUpDown(int position, QWidget* parent = nullptr);
 

@@ -40,8 +40,9 @@ protected:
     }
     void TearDown() override { SetBeepHook({}); }
 
-    // Set up as the main window's length fields are.
-    void LoadLengthField(long double value)
+    // A three-digit whole number without a sign that shows 0 and moves on at Enter: the kind of
+    // field that holds a length.
+    void LoadThreeDigitWholeField(long double value)
     {
         field->SetMaxDigits(3);
         field->SetPrmtNegative(false);
@@ -134,7 +135,7 @@ TEST_F(NValEditTest, KeyboardFocusSelectsTheTextAndAClickPutsTheCaretAtTheEnd)
 
 TEST_F(NValEditTest, DigitsAfterAKeyboardFocusStartANewNumberAndAfterAClickAppend)
 {
-    LoadLengthField(8);
+    LoadThreeDigitWholeField(8);
     FocusByTab();
     QTest::keyClicks(field, "12");
     EXPECT_EQ(field->text(), "12");
@@ -248,7 +249,7 @@ TEST_F(NValEditTest, AReadOnlyFieldIgnoresEditingKeysButSelectsAndMovesOn)
 
 TEST_F(NValEditTest, RejectedKeysBeep)
 {
-    LoadLengthField(8);
+    LoadThreeDigitWholeField(8);
     FocusByClick();
     QTest::keyClicks(field, "-.");
     EXPECT_EQ(beeps, 2);
@@ -378,7 +379,7 @@ TEST_F(NValEditTest, AReadOnlyMenuOffersOnlyCopyAndSelectAll)
 
 TEST_F(NValEditTest, AnOutsideTextBecomesTheValueWithTheCaretAtTheEnd)
 {
-    LoadLengthField(8);
+    LoadThreeDigitWholeField(8);
     FocusByTab();
     field->setText(QStringLiteral("9"));
     EXPECT_EQ(field->Value(), 9);

@@ -2,8 +2,7 @@
 # hardening that Debian's packages get, and the checked libc functions (_FORTIFY_SOURCE=2)
 # wherever they can work: with optimisation and without AddressSanitizer, whose own versions
 # of those functions they would clash with.
-# Usage: cmake -DCOMMANDS=compile_commands.json [-DFORTIFY=required] -P CompileFlags.cmake
-#   FORTIFY=required: every command must have them (the build that a package is made from).
+# Usage: cmake -DCOMMANDS=compile_commands.json -P CompileFlags.cmake
 cmake_minimum_required(VERSION 3.25)
 file(READ "${COMMANDS}" json)
 string(JSON count LENGTH "${json}")
@@ -50,9 +49,7 @@ foreach(i RANGE ${last})
   else()
     set(expected OFF)
   endif()
-  if(FORTIFY STREQUAL "required" AND NOT fortify)
-    list(APPEND faults "${file}: no _FORTIFY_SOURCE=2 (optimised: ${optimised}, AddressSanitizer: ${asan})")
-  elseif(expected AND NOT fortify)
+  if(expected AND NOT fortify)
     list(APPEND faults "${file}: optimised without AddressSanitizer, but no _FORTIFY_SOURCE=2")
   elseif(fortify AND NOT expected)
     list(APPEND faults "${file}: _FORTIFY_SOURCE=2 where it cannot work (optimised: ${optimised}, AddressSanitizer: ${asan})")

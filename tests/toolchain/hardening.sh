@@ -15,12 +15,12 @@ Fail() {
 }
 "$cmake" -DCOMMANDS="$build/compile_commands.json" -P "$(dirname "$0")/CompileFlags.cmake"
 
-# The programs that the build made; CMake's probes of the compiler and cpack's staged copies
-# are not among them.
+# The programs that the build made; CMake's probes of the compiler, cpack's staged copies and
+# the other builds (and their packages) that the package tests make inside it are not among them.
 programs=()
 while IFS= read -r -d '' file; do
     [ "$(od -An -tx1 -N4 "$file" | tr -d ' ')" = 7f454c46 ] && programs+=("$file")
-done < <(find "$build" \( -name CMakeFiles -o -name _CPack_Packages \) -prune \
+done < <(find "$build" \( -name CMakeFiles -o -name _CPack_Packages -o -name other-site -o -name package-other-site -o -name reproducible \) -prune \
     -o -type f -perm -u+x -print0)
 [ ${#programs[@]} -gt 0 ] || Fail "no program found in $build"
 echo "${#programs[@]} programs"
