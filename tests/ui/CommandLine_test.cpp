@@ -31,19 +31,25 @@ std::string ReadBack(std::FILE* file)
     return text;
 }
 
-// A scratch file of the test's own, which every platform's C library can make.
-std::FILE* Scratch(const char* name)
+// A scratch file of the test's own, which every platform's C library can make; named after the
+// process, since each test runs as a process of its own, side by side with the others.
+std::string ScratchPath(const char* name)
 {
-    return std::fopen((testing::TempDir() + "pellox-command-line-" + name).c_str(), "w+");
+    return testing::TempDir() + "pellox-command-line-" + std::to_string(getpid()) + "-" + name;
 }
 
-Answer Ask(const std::vector<const char*>& words, std::FILE* out = Scratch("out"))
+Answer Ask(const std::vector<const char*>& words, std::FILE* out = nullptr)
 {
     QStringList arguments{QStringLiteral("pellox")};
     for (const char* word : words) {
         arguments.push_back(QString::fromUtf8(word));
     }
-    std::FILE* errors = Scratch("errors");
+    const std::string outPath = ScratchPath("out");
+    const std::string errorsPath = ScratchPath("errors");
+    if (out == nullptr) {
+        out = std::fopen(outPath.c_str(), "w+");
+    }
+    std::FILE* errors = std::fopen(errorsPath.c_str(), "w+");
     Answer answer;
     if (out == nullptr || errors == nullptr) {
         ADD_FAILURE() << "cannot make the scratch files";
@@ -52,6 +58,8 @@ Answer Ask(const std::vector<const char*>& words, std::FILE* out = Scratch("out"
     answer.status = AnswerCommandLine(arguments, out, errors);
     answer.out = ReadBack(out);
     answer.errors = ReadBack(errors);
+    std::remove(outPath.c_str());
+    std::remove(errorsPath.c_str());
     return answer;
 }
 
