@@ -2,8 +2,8 @@
 
 #include "generation/SystemRandomSource.h"
 #include "ui/Clipboard.h"
-#include "ui/CommandLine.h"
 #include "ui/Fonts.h"
+#include "ui/HelpAndVersion.h"
 #include "ui/Main.h"
 #include "ui/QtTranslations.h"
 
@@ -20,7 +20,7 @@ int main(int argc, char** argv)
     for (int index = 0; index < argc; ++index) {
         arguments.push_back(QString::fromLocal8Bit(argv[index]));
     }
-    if (const std::optional<int> status = pellox::AnswerCommandLine(arguments, stdout, stderr)) {
+    if (const std::optional<int> status = pellox::AnswerHelpAndVersion(arguments, stdout, stderr)) {
         return *status;
     }
     // Qt takes its own platform options from the arguments.

@@ -1,7 +1,7 @@
 // pellox's own options: --help and --version answer on the output; everything else, Qt's
 // options included, opens the window as before.
 
-#include "ui/CommandLine.h"
+#include "ui/HelpAndVersion.h"
 
 #include <gtest/gtest.h>
 
@@ -35,7 +35,7 @@ std::string ReadBack(std::FILE* file)
 // process, since each test runs as a process of its own, side by side with the others.
 std::string ScratchPath(const char* name)
 {
-    return testing::TempDir() + "pellox-command-line-" + std::to_string(getpid()) + "-" + name;
+    return testing::TempDir() + "pellox-help-and-version-" + std::to_string(getpid()) + "-" + name;
 }
 
 Answer Ask(const std::vector<const char*>& words, std::FILE* out = nullptr)
@@ -55,7 +55,7 @@ Answer Ask(const std::vector<const char*>& words, std::FILE* out = nullptr)
         ADD_FAILURE() << "cannot make the scratch files";
         return answer;
     }
-    answer.status = AnswerCommandLine(arguments, out, errors);
+    answer.status = AnswerHelpAndVersion(arguments, out, errors);
     answer.out = ReadBack(out);
     answer.errors = ReadBack(errors);
     std::remove(outPath.c_str());
@@ -65,7 +65,7 @@ Answer Ask(const std::vector<const char*>& words, std::FILE* out = nullptr)
 
 const std::string Version = "pellox " PELLOX_VERSION "\n";
 
-TEST(PelloxCommandLine, HelpAndVersionAnswerWhereverTheyStand)
+TEST(PelloxHelpAndVersion, HelpAndVersionAnswerWhereverTheyStand)
 {
     for (const std::vector<const char*>& words : {
              std::vector<const char*>{"--help"},
@@ -95,7 +95,7 @@ TEST(PelloxCommandLine, HelpAndVersionAnswerWhereverTheyStand)
 
 // Qt's options, unknown ones and stray words open the window and print nothing, as before the
 // program had options of its own; so does an -h that is only a letter of a longer option.
-TEST(PelloxCommandLine, AnyOtherArgumentOpensTheWindow)
+TEST(PelloxHelpAndVersion, AnyOtherArgumentOpensTheWindow)
 {
     for (const std::vector<const char*>& words : {
              std::vector<const char*>{},
@@ -114,7 +114,7 @@ TEST(PelloxCommandLine, AnyOtherArgumentOpensTheWindow)
     }
 }
 
-TEST(PelloxCommandLine, AnOutputThatCannotBeWrittenIsStatusOne)
+TEST(PelloxHelpAndVersion, AnOutputThatCannotBeWrittenIsStatusOne)
 {
     if (access("/dev/full", W_OK) != 0) {
         GTEST_SKIP() << "this system has no /dev/full";

@@ -1,4 +1,4 @@
-#include "ui/CommandLine.h"
+#include "ui/HelpAndVersion.h"
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
@@ -36,7 +36,7 @@ int Write(const char* text, std::FILE* out, std::FILE* errors)
 
 } // namespace
 
-std::optional<int> AnswerCommandLine(const QStringList& arguments, std::FILE* out, std::FILE* errors)
+std::optional<int> AnswerHelpAndVersion(const QStringList& arguments, std::FILE* out, std::FILE* errors)
 {
     QCommandLineParser parser;
     // Qt's options are words after one dash: -stylesheet is one option, not a run of one-letter
