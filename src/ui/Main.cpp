@@ -193,10 +193,10 @@ void TfrmMain::showEvent(QShowEvent* event)
 
 void TfrmMain::closeEvent(QCloseEvent* event)
 {
-    // The first close whose save fails keeps the window, after the box, so that nothing is lost
-    // unnoticed; a store that can never be written must not trap the user, so the next close
-    // ends without saving.
-    if (saveFailed_ || FormClose()) {
+    // Every close saves again from the start. The first close whose save fails keeps the window,
+    // after the box, so that nothing is lost unnoticed; a store that can never be written must not
+    // trap the user, so a later close whose save fails too ends without saving.
+    if (FormClose() || saveFailed_) {
         event->accept();
     } else {
         saveFailed_ = true;

@@ -158,7 +158,7 @@ private:
     std::string LetterPool;
     std::string SymbolPool;
 
-    // A save failed and its box was shown: the next close ends without saving.
+    // A save failed and its box was shown: a close whose save fails again ends all the same.
     bool saveFailed_ = false;
     std::unique_ptr<SettingsBackend> settings_;
     std::unique_ptr<RandomSource> random_;

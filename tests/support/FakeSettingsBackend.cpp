@@ -59,6 +59,12 @@ void FakeSettingsBackend::FailWriteOf(const std::string& name) { failingWrites_.
 
 void FakeSettingsBackend::FailSectionCreation() { failSectionCreation_ = true; }
 
+void FakeSettingsBackend::MendWrites()
+{
+    failingWrites_.clear();
+    failSectionCreation_ = false;
+}
+
 std::optional<std::string> FakeSettingsBackend::Text(const std::string& section,
                                                      const std::string& name) const
 {

@@ -40,6 +40,8 @@ public:
     void FailWriteOf(const std::string& name);
     // Every write throws the error of a section that cannot be created.
     void FailSectionCreation();
+    // Writes succeed again, as once the user has mended the store.
+    void MendWrites();
 
     // The stored text, nothing for a missing value or one of another type.
     std::optional<std::string> Text(const std::string& section, const std::string& name) const;

@@ -676,26 +676,51 @@ TEST_F(MainWindowTest, ASecondActivationLoadsNothingAndKeepsTheFocus)
     EXPECT_EQ(QApplication::focusWidget(), w.chkKind2);
 }
 
-TEST_F(MainWindowTest, AFailedSaveKeepsTheWindowOpenOnceAndTheNextCloseEndsWithoutSaving)
+// Every close saves again from the start. The first failure keeps the window open after its box;
+// a store mended meanwhile gets the choice changed after the box, and one that fails again does
+// not trap the user: that close shows its box and ends without saving.
+struct CloseAfterFailureCase {
+    const char* name;
+    bool mended;      // the store takes writes again before the second close
+    int boxes;        // error boxes after the second close
+    const char* kept; // what the store holds of Numeric after it
+};
+
+void PrintTo(const CloseAfterFailureCase& c, std::ostream* os) { *os << c.name; }
+
+class CloseAfterFailure : public MainWindowTest, public testing::WithParamInterface<CloseAfterFailureCase> {};
+
+TEST_P(CloseAfterFailure, SavesAgainFromTheStartAndNeverTraps)
 {
+    const CloseAfterFailureCase& c = GetParam();
     backend->FailWriteOf("Alpha");
     TfrmMain& w = Start();
     EXPECT_FALSE(w.close());
     EXPECT_TRUE(w.isVisible());
     ASSERT_EQ(errors.size(), 1U);
     EXPECT_EQ(errors[0], QStringLiteral("'Alpha' の設定に失敗しました."));
-    const auto writes = backend->NamesOf(BackendCall::Kind::Write);
-    EXPECT_EQ(std::count(writes.begin(), writes.end(), "NumOption"), 1);
-    const auto callsAfterFailure = backend->Calls().size();
+    // The values before the failing one are written, Numeric after it is not.
+    EXPECT_EQ(Saved("NumOption"), "0");
+    EXPECT_EQ(Saved("Numeric"), "<missing>");
 
-    // A store that can never be written does not keep the window: the next close ends it,
-    // and neither tries the store again nor shows a second box.
+    if (c.mended) {
+        backend->MendWrites();
+    }
     w.chkKind2->click();
     EXPECT_TRUE(w.close());
     EXPECT_FALSE(w.isVisible());
-    EXPECT_EQ(backend->Calls().size(), callsAfterFailure);
-    EXPECT_EQ(errors.size(), 1U);
+    const auto writes = backend->NamesOf(BackendCall::Kind::Write);
+    EXPECT_EQ(std::count(writes.begin(), writes.end(), "NumOption"), 2);
+    EXPECT_EQ(errors.size(), static_cast<std::size_t>(c.boxes));
+    EXPECT_EQ(Saved("Numeric"), c.kept);
 }
+
+INSTANTIATE_TEST_SUITE_P(Closes, CloseAfterFailure,
+                         testing::Values(CloseAfterFailureCase{"StoreMendedAfterTheBox", true, 1, "0"},
+                                         CloseAfterFailureCase{"StoreStillFailing", false, 2, "<missing>"}),
+                         [](const testing::TestParamInfo<CloseAfterFailureCase>& info) {
+                             return info.param.name;
+                         });
 
 TEST_F(MainWindowTest, AWrongTypedValueStopsTheLoadThereAndTheRulesStillHold)
 {
