@@ -152,8 +152,10 @@ std::string FollowLinks(std::string path)
     throw FileFailure{path, SystemReason(ELOOP)};
 }
 
+// Never through a link someone put in its place, which would make the lock create or open a file
+// anywhere the user may write.
 FileLock::FileLock(const std::string& lockPath, std::chrono::milliseconds wait)
-    : fd_(open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR))
+    : fd_(open(lockPath.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, S_IRUSR | S_IWUSR))
 {
     if (fd_ < 0) {
         throw FileFailure{lockPath, SystemReason(errno)};

@@ -49,7 +49,8 @@ std::string FollowLinks(std::string path);
 
 // The exclusive lock of one settings file among the copies of the program, held for the
 // object's lifetime. A kernel lock (flock) on a lock file that stays in place: it ends with
-// its process, so a copy that dies holding it never blocks the others.
+// its process, so a copy that dies holding it never blocks the others. A link at the lock
+// file's path fails the lock.
 class FileLock {
 public:
     // Waits at most `wait` for the lock; throws when it is not got, with the reason «locked by

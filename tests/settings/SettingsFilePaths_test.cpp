@@ -156,6 +156,28 @@ INSTANTIATE_TEST_SUITE_P(
                      EXPECT_EQ(LinkTarget(t.filePath), "missing/Harvane.ini");
                      EXPECT_FALSE(fs::exists(t.configDir + "/missing"));
                  }},
+        // A link in the lock file's place is never followed: the save would create or open its
+        // target, anywhere the user may write.
+        PathCase{"a link in the lock file's place, to a file not made yet",
+                 [](auto& t) {
+                     t.WriteFile("[Pellox]\nFixNumber=12\n");
+                     fs::create_symlink(t.root + "/elsewhere", t.filePath + ".lock");
+                 },
+                 12, "Harvane.ini.lock", "Too many levels of symbolic links",
+                 [](auto& t) {
+                     EXPECT_FALSE(fs::exists(fs::symlink_status(t.root + "/elsewhere")));
+                     EXPECT_EQ(t.ReadFile(), "[Pellox]\nFixNumber=12\n");
+                 }},
+        PathCase{"a link in the lock file's place, to a file of another program",
+                 [](auto& t) {
+                     t.WriteFile(Foreign, t.root + "/other");
+                     fs::create_symlink(t.root + "/other", t.filePath + ".lock");
+                 },
+                 8, "Harvane.ini.lock", "Too many levels of symbolic links",
+                 [](auto& t) {
+                     EXPECT_EQ(t.ReadFile(t.root + "/other"), Foreign);
+                     EXPECT_FALSE(t.FileExists());
+                 }},
         PathCase{"a file its owner may not write",
                  [](auto& t) {
                      t.WriteFile("[Pellox]\nFixNumber=12\n");
