@@ -9,7 +9,7 @@ namespace pellox {
 GenerationSettings ReadKeptChoices()
 {
     // A load with no write commits nothing: the store is left as it was.
-    const std::unique_ptr<SettingsBackend> backend = MakePlatformBackend();
+    const std::unique_ptr<SettingsBackend> backend = MakeReadingBackend();
     return SettingsAsLoaded(LoadChoices(*backend, nullptr));
 }
 

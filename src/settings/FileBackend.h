@@ -13,6 +13,11 @@ namespace pellox {
 // freezes the window before the error box tells the user.
 inline constexpr std::chrono::milliseconds FileLockWait{2000};
 
-std::unique_ptr<SettingsBackend> MakeFileBackend(std::chrono::milliseconds lockWait = FileLockWait);
+// What a load makes of a file that is there and cannot be read (no access, not a regular file,
+// larger than the cap): no values, as the window wants it, or the failure of every read.
+enum class UnreadableFile { ReadsAsEmpty, FailsTheLoad };
+
+std::unique_ptr<SettingsBackend> MakeFileBackend(std::chrono::milliseconds lockWait = FileLockWait,
+                                                 UnreadableFile unreadable = UnreadableFile::ReadsAsEmpty);
 
 } // namespace pellox

@@ -61,4 +61,10 @@ public:
 // The backend of this platform: the per-user registry, or the per-user file.
 std::unique_ptr<SettingsBackend> MakePlatformBackend();
 
+// The same, for a reader that must not take choices it cannot read for no choices at all and
+// go on with the defaults (pellox-cli --stored): a settings file that is there and cannot be
+// read fails the load, with its path and the reason as the message. The registry's is the
+// window's.
+std::unique_ptr<SettingsBackend> MakeReadingBackend();
+
 } // namespace pellox

@@ -19,20 +19,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The content when there is a readable regular file, empty when there is none; a file that
-// cannot be read loads as empty, so every value takes its default.
-std::string LoadedContent(const std::optional<std::string>& path)
-{
-    if (!path) {
-        return {};
-    }
-    try {
-        return ReadRegularFile(*path).Content;
-    } catch (const FileFailure&) {
-        return {};
-    }
-}
-
 struct PendingWrite {
     std::string Section;
     std::string Name;
@@ -41,17 +27,34 @@ struct PendingWrite {
 
 class FileBackend final : public SettingsBackend {
 public:
-    explicit FileBackend(std::chrono::milliseconds lockWait) : lockWait_(lockWait) {}
+    FileBackend(std::chrono::milliseconds lockWait, UnreadableFile unreadable)
+        : lockWait_(lockWait), unreadable_(unreadable)
+    {}
 
+    // The file is read here, once; when there is none, every value takes its default.
     void Open(const std::string& keyPath) override
     {
         pending_.clear();
+        loadFailure_.reset();
         path_ = SettingsFilePath(keyPath);
-        document_ = IniDocument(LoadedContent(path_));
+        std::string content;
+        try {
+            if (path_) {
+                content = ReadRegularFile(*path_).Content;
+            }
+        } catch (const FileFailure& failure) {
+            if (unreadable_ == UnreadableFile::FailsTheLoad) {
+                loadFailure_ = failure.Path + ": " + failure.Reason;
+            }
+        }
+        document_ = IniDocument(std::move(content));
     }
 
     std::optional<std::string> Read(const std::string& section, const std::string& name) override
     {
+        if (loadFailure_) {
+            throw SettingsError(*loadFailure_);
+        }
         return document_.Value(section, name);
     }
 
@@ -116,6 +119,9 @@ private:
     }
 
     std::chrono::milliseconds lockWait_;
+    UnreadableFile unreadable_;
+    // The message of every read after a load that could not read the file.
+    std::optional<std::string> loadFailure_;
     std::optional<std::string> path_;
     IniDocument document_;
     std::vector<PendingWrite> pending_;
@@ -123,11 +129,17 @@ private:
 
 } // namespace
 
-std::unique_ptr<SettingsBackend> MakeFileBackend(std::chrono::milliseconds lockWait)
+std::unique_ptr<SettingsBackend> MakeFileBackend(std::chrono::milliseconds lockWait,
+                                                 UnreadableFile unreadable)
 {
-    return std::make_unique<FileBackend>(lockWait);
+    return std::make_unique<FileBackend>(lockWait, unreadable);
 }
 
 std::unique_ptr<SettingsBackend> MakePlatformBackend() { return MakeFileBackend(); }
+
+std::unique_ptr<SettingsBackend> MakeReadingBackend()
+{
+    return MakeFileBackend(FileLockWait, UnreadableFile::FailsTheLoad);
+}
 
 } // namespace pellox

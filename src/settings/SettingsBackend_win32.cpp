@@ -105,4 +105,6 @@ private:
 
 std::unique_ptr<SettingsBackend> MakePlatformBackend() { return std::make_unique<RegistryBackend>(); }
 
+std::unique_ptr<SettingsBackend> MakeReadingBackend() { return MakePlatformBackend(); }
+
 } // namespace pellox

@@ -1,6 +1,7 @@
 // Runs the pellox-cli program itself: its options, its output and its exit status.
 
 #include "ScratchConfig.h"
+#include "settings/FileAccess.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -10,6 +11,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <ostream>
 #include <sstream>
 #include <string>
@@ -620,5 +622,80 @@ TEST_F(PelloxCliStored, LeavesTheSettingsAsTheyWere)
     EXPECT_EQ(RunCli({"--stored"}).status, 0);
     EXPECT_FALSE(std::filesystem::exists(configDir));
 }
+
+// Choices that are there and cannot be read are never taken for no choices: that would give
+// the first-run passwords, weaker than the ones the user chose. Only a missing file gives them.
+struct UnreadableCase {
+    const char* name;
+    std::function<void(const pellox::ScratchConfigTest& t)> prepare;
+    bool asOrdinaryUser;    // permissions bind every user but the superuser
+    const char* failedPath; // relative to the configuration folder; nothing: the defaults apply
+    const char* reason;
+};
+
+void PrintTo(const UnreadableCase& c, std::ostream* os) { *os << c.name; }
+
+class PelloxCliUnreadable : public PelloxCliStored, public testing::WithParamInterface<UnreadableCase> {};
+
+TEST_P(PelloxCliUnreadable, IsStatusOneWithTheFileAndTheReason)
+{
+    const UnreadableCase& c = GetParam();
+    std::filesystem::create_directories(configDir);
+    c.prepare(*this);
+    const auto check = [&] {
+        const CliRun run = RunCli({"--stored"});
+        if (c.failedPath == nullptr) {
+            EXPECT_EQ(run.status, 0) << run.err;
+            EXPECT_EQ(Lines(run.out).size(), 1U);
+            EXPECT_EQ(run.out.size(), 9U) << run.out;
+            EXPECT_EQ(run.err, "");
+            return;
+        }
+        EXPECT_EQ(run.status, 1);
+        EXPECT_EQ(run.out, "");
+        EXPECT_EQ(run.err, "pellox-cli: cannot read the window's choices: " + configDir + "/" + c.failedPath +
+                               ": " + c.reason + "\n");
+    };
+    if (c.asOrdinaryUser) {
+        AsOrdinaryUser(check);
+    } else {
+        RunInChild(check, false, 10);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, PelloxCliUnreadable,
+    testing::Values(UnreadableCase{"AFileTheUserMayNotRead",
+                                   [](auto& t) {
+                                       t.WriteFile(WindowChoices);
+                                       chmod(t.filePath.c_str(), 0200);
+                                   },
+                                   true, "Harvane.ini", "Permission denied"},
+                    UnreadableCase{"AFolderTheUserMayNotSearch",
+                                   [](auto& t) {
+                                       t.WriteFile(WindowChoices);
+                                       chmod(t.configDir.c_str(), 0600);
+                                   },
+                                   true, "Harvane.ini", "Permission denied"},
+                    UnreadableCase{"AFolderInTheFilesPlace",
+                                   [](auto& t) { std::filesystem::create_directories(t.filePath); }, false,
+                                   "Harvane.ini", "not a regular file"},
+                    UnreadableCase{"ADeviceInTheFilesPlace",
+                                   [](auto& t) { std::filesystem::create_symlink("/dev/zero", t.filePath); },
+                                   false, "Harvane.ini", "not a regular file"},
+                    UnreadableCase{"AFifoInTheFilesPlace",
+                                   [](auto& t) { ASSERT_EQ(mkfifo(t.filePath.c_str(), 0600), 0); }, false,
+                                   "Harvane.ini", "not a regular file"},
+                    UnreadableCase{"AFileOverTheSizeLimit",
+                                   [](auto& t) {
+                                       t.WriteFile(WindowChoices + std::string(pellox::SettingsFileCap, ';'));
+                                   },
+                                   false, "Harvane.ini", pellox::TooLargeReason},
+                    UnreadableCase{"NoFileAtAll", [](auto&) {}, false, nullptr, nullptr},
+                    UnreadableCase{
+                        "ALinkToNothing",
+                        [](auto& t) { std::filesystem::create_symlink("missing.ini", t.filePath); }, false,
+                        nullptr, nullptr}),
+    [](const testing::TestParamInfo<UnreadableCase>& info) { return info.param.name; });
 
 } // namespace
