@@ -16,6 +16,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 namespace pellox {
 namespace {
 
@@ -163,24 +165,41 @@ TEST_F(NValEditTest, ADoubleClickKeepsItsWordSelection)
     EXPECT_FALSE(field->Entry().DoubleClicked());
 }
 
-TEST_F(NValEditTest, EnterMovesTheFocusOnAfterTheFieldLeftItsEntry)
+// The main keyboard's Return and the keypad's Enter are the one Enter key.
+struct EnterKey {
+    const char* name;
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+};
+
+void PrintTo(const EnterKey& enter, std::ostream* os) { *os << enter.name; }
+
+class NValEditEnterTest : public NValEditTest, public testing::WithParamInterface<EnterKey> {};
+
+TEST_P(NValEditEnterTest, MovesTheFocusOnAfterTheFieldLeftItsEntry)
 {
+    const EnterKey& enter = GetParam();
     field->SetFixDecimal(2);
     field->SetEnterNext(true);
     Load(0);
     FocusByTab();
     QTest::keyClicks(field, "5");
     EXPECT_EQ(field->text(), "5");
-    QTest::keyClick(field, Qt::Key_Return);
+    QTest::keyClick(field, enter.key, enter.modifiers);
     EXPECT_TRUE(after->hasFocus());
     EXPECT_EQ(field->text(), "5.00");
     EXPECT_EQ(field->Entry().EntryValue(), 5);
 
     field->SetEnterNext(false);
     field->setFocus(Qt::TabFocusReason);
-    QTest::keyClick(field, Qt::Key_Enter);
+    QTest::keyClick(field, enter.key, enter.modifiers);
     EXPECT_TRUE(field->hasFocus());
 }
+
+INSTANTIATE_TEST_SUITE_P(Keys, NValEditEnterTest,
+                         testing::Values(EnterKey{"Return", Qt::Key_Return, Qt::NoModifier},
+                                         EnterKey{"KeypadEnter", Qt::Key_Enter, Qt::KeypadModifier}),
+                         [](const testing::TestParamInfo<EnterKey>& info) { return info.param.name; });
 
 TEST_F(NValEditTest, ArrowsMoveTheFocusOnlyWithArrowNext)
 {
