@@ -2,12 +2,15 @@
 #include "ui/LengthField.h"
 #include "ui/UpDown.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QTest>
 #include <QToolButton>
 #include <QWidget>
 #include <gtest/gtest.h>
 
 #include <cstddef>
+#include <string>
 #include <vector>
 
 namespace pellox {
@@ -81,6 +84,27 @@ TEST_F(UpDownTest, UpAndDownKeysInTheFieldStepIt)
     EXPECT_EQ(field->Value(), 10);
     QTest::keyClick(field, Qt::Key_Down);
     EXPECT_EQ(field->text(), QStringLiteral("9"));
+}
+
+// A pasted number with a fraction shows rounded, as the field shows every number, yet a step
+// starts from its whole part, as the window counts its length.
+TEST_F(UpDownTest, APastedFractionStepsFromItsWholePart)
+{
+    struct Case {
+        const char* pasted;
+        const char* shown;
+        Qt::Key key;
+        const char* stepped;
+    };
+    for (const Case c : {Case{"7.6", "8", Qt::Key_Up, "8"}, Case{"7.6", "8", Qt::Key_Down, "6"},
+                         Case{"99.6", "100", Qt::Key_Down, "98"}}) {
+        SCOPED_TRACE(std::string(c.pasted) + (c.key == Qt::Key_Up ? " up" : " down"));
+        QGuiApplication::clipboard()->setText(QString::fromLatin1(c.pasted));
+        QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(field->text(), QLatin1String(c.shown));
+        QTest::keyClick(field, c.key);
+        EXPECT_EQ(field->text(), QLatin1String(c.stepped));
+    }
 }
 
 // Holds the arrow until it has stepped `steps` times (the release steps once more) and gives
