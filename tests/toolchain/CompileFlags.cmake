@@ -1,7 +1,7 @@
 # Checks that every compile command of a build (its compile_commands.json) carries the
-# hardening that Debian's packages get, and the checked libc functions (_FORTIFY_SOURCE=2)
-# wherever they can work: with optimisation and without AddressSanitizer, whose own versions
-# of those functions they would clash with.
+# hardening that Debian's packages get (dpkg-buildflags with hardening=+all), and the checked
+# libc functions (_FORTIFY_SOURCE=2) wherever they can work: with optimisation and without
+# AddressSanitizer, whose own versions of those functions they would clash with.
 # Usage: cmake -DCOMMANDS=compile_commands.json -P CompileFlags.cmake
 cmake_minimum_required(VERSION 3.25)
 file(READ "${COMMANDS}" json)
@@ -9,7 +9,15 @@ string(JSON count LENGTH "${json}")
 if(count EQUAL 0)
   message(FATAL_ERROR "${COMMANDS} lists no compile command")
 endif()
-set(wanted -fstack-protector-strong -fstack-clash-protection -fcf-protection)
+# Debian's compile flags, each as the kind of flag it is and what the last of that kind must be,
+# since a later flag of the same kind (-fno-stack-protector, -Wno-error=format-security) undoes
+# it. Objects for a position-independent program; those of a library may be -fPIC.
+set(kinds "^-f(no-)?stack-protector" "^-f(no-)?stack-clash-protection" "^-f(no-)?cf-protection"
+  "^-W(no-)?format(=.*)?$" "^-W(no-)?(error=)?format-security$" "^-f(no-)?(PIE|pie|PIC|pic)$")
+set(wanted "^-fstack-protector-strong$" "^-fstack-clash-protection$" "^-fcf-protection(=full)?$"
+  "^-Wformat(=[12])?$" "^-Werror=format-security$" "^-f(PIE|pie|PIC|pic)$")
+set(names -fstack-protector-strong -fstack-clash-protection -fcf-protection -Wformat
+  -Werror=format-security -fPIE)
 set(faults)
 set(fortified 0)
 math(EXPR last "${count} - 1")
@@ -17,9 +25,15 @@ foreach(i RANGE ${last})
   string(JSON file GET "${json}" ${i} file)
   string(JSON command GET "${json}" ${i} command)
   separate_arguments(arguments UNIX_COMMAND "${command}")
-  foreach(flag IN LISTS wanted)
-    if(NOT flag IN_LIST arguments)
-      list(APPEND faults "${file}: no ${flag}")
+  foreach(kind wanted name IN ZIP_LISTS kinds wanted names)
+    set(last "")
+    foreach(argument IN LISTS arguments)
+      if(argument MATCHES "${kind}")
+        set(last "${argument}")
+      endif()
+    endforeach()
+    if(NOT last MATCHES "${wanted}")
+      list(APPEND faults "${file}: no ${name}")
     endif()
   endforeach()
   if(NOT arguments MATCHES "(^|;)-ffile-prefix-map=[^;]*=")
