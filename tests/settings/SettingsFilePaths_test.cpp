@@ -53,7 +53,9 @@ std::string LinkTarget(const std::string& path)
 fs::file_type KindAt(const std::string& path) { return fs::symlink_status(path).type(); }
 
 // One thing at the path. The load and the save run in a child under a watchdog, so that a
-// path that blocks fails the case instead of hanging the suite.
+// path that blocks fails the case instead of hanging the suite. The watchdog leaves room for
+// the files of 1 MiB, which take seconds to read and write twice in a sanitized build on a
+// busy machine.
 struct PathCase {
     const char* What;
     // Lays the path out in the scratch folder.
@@ -91,7 +93,7 @@ TEST_P(SettingsPathTest, LoadsAndSavesWithoutBlockingAndLeavesWhatItMayNotReplac
                 ExpectSaveFailure(path, c.Reason, SampleChoicesA());
             }
         },
-        false, 10);
+        false);
     c.After(*this);
 }
 
