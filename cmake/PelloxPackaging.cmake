@@ -114,6 +114,7 @@ set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_PELLOX_STRIP ${CMAKE_STRIP})
 set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/PelloxStagedFolders.cmake
   ${CMAKE_CURRENT_LIST_DIR}/PelloxStrip.cmake)
+set(CPACK_POST_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/PelloxDebMembers.cmake)
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "password generator with a Japanese window")
 set(CPACK_PACKAGE_DESCRIPTION "\
 Pellox makes random passwords in one small window with Japanese captions.

@@ -90,6 +90,8 @@ set(CPACK_GENERATOR ZIP)
 # path), with the uninstaller's list of files that PelloxInstallerFiles.cmake writes.
 list(APPEND CPACK_GENERATOR NSIS)
 list(APPEND CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/PelloxInstallerFiles.cmake)
+# The zip's folder entries carry the staged folders' modes, which the installing umask sets.
+list(APPEND CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/PelloxStagedFolders.cmake)
 set(CPACK_PACKAGE_FILE_NAME pellox-${PROJECT_VERSION}-win64)
 set(CPACK_STRIP_FILES ON)
 pellox_cpack_source_date()

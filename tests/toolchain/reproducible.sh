@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Two builds of one source give the same package, byte for byte, with nothing set by the
-# caller: in folders of different names, at different times, with different umasks and time
-# zones for the build. In a git checkout the sources are two fresh clones of its last commit (what is not
+# caller: in folders of different names, at different times, with different umasks (for the
+# build and for cpack) and time zones. In a git checkout the sources are two fresh clones of its last commit (what is not
 # committed is not built); elsewhere, two copies of the tree.
 # Usage: reproducible.sh CMAKE CPACK SOURCE-DIR WORK-DIR PRESET [CONFIGURE-ARGUMENT...]
 set -euo pipefail
@@ -47,9 +47,6 @@ for build in "first 022 UTC" "second-tree-with-a-longer-name 077 Asia/Tokyo"; do
         cd "$tree"
         Quietly "$tree.log" "$cmake" --preset "$preset" "$@"
         Quietly "$tree.log" "$cmake" --build --preset "$preset"
-        # cpack gives the .deb's ar members the modes that its umask leaves (dpkg reads
-        # none of them): that one umask is the same for both.
-        umask 022
         Quietly "$tree.log" "$cpack" --config "build/$preset/CPackConfig.cmake" -B "$tree/package"
     )
     package=$(find "$tree/package" -maxdepth 1 -type f \( -name '*.deb' -o -name '*.zip' \))
