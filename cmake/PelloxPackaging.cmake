@@ -103,7 +103,9 @@ foreach(page pellox pellox-cli)
 endforeach()
 
 # The package is `pellox` while the project is `Pellox`: name the doc folder itself.
-pellox_gzip(${PROJECT_SOURCE_DIR}/docs/changelog ${CMAKE_BINARY_DIR}/changelog.gz)
+# The changelog is signed by the package's maintainer.
+configure_file(docs/changelog.in ${CMAKE_BINARY_DIR}/changelog @ONLY)
+pellox_gzip(${CMAKE_BINARY_DIR}/changelog ${CMAKE_BINARY_DIR}/changelog.gz)
 install(FILES docs/copyright ${CMAKE_BINARY_DIR}/changelog.gz DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/pellox)
 add_custom_target(pellox-compressed-docs ALL DEPENDS ${compressed})
 

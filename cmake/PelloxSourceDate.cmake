@@ -1,8 +1,10 @@
 # The time that a build stamps into what it makes (the window's resources, the packages'
 # archives), so that two builds of one source give the same bytes, whoever makes them, when and
 # where: SOURCE_DATE_EPOCH when the caller gives it, else the last commit's time in a git
-# checkout of Pellox, else the release date of the top CMakeLists.txt, for a source tree
-# without its history.
+# checkout of Pellox, else the time of the commit that a source archive (`git archive`) was made
+# from, else the release date of the top CMakeLists.txt, for a source tree without either. The
+# checkout and the archive of one commit thus stamp the same time.
+include(${CMAKE_CURRENT_LIST_DIR}/PelloxArchivedCommitTime.cmake)
 
 # Seconds from 1970-01-01 to midnight UTC of DATE, written YYYY-MM-DD (Gregorian calendar).
 function(pellox_date_epoch out date)
@@ -75,6 +77,9 @@ function(pellox_source_date_epoch out)
         set_property(DIRECTORY ${PROJECT_SOURCE_DIR} APPEND
           PROPERTY CMAKE_CONFIGURE_DEPENDS ${head_log})
       endif()
+    elseif(PELLOX_ARCHIVED_COMMIT_TIME MATCHES "^[0-9]+$")
+      set(epoch ${PELLOX_ARCHIVED_COMMIT_TIME})
+      set(origin "the commit of the source archive")
     else()
       pellox_date_epoch(epoch ${PELLOX_RELEASE_DATE})
       set(origin "the release date ${PELLOX_RELEASE_DATE}")

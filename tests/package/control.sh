@@ -67,3 +67,5 @@ trap 'rm -f "$changelog"' EXIT
 gzip -dc "$doc/changelog.gz" >"$changelog"
 latest=$(dpkg-parsechangelog -l "$changelog" -S Version)
 [ "$latest" = "$PELLOX_VERSION" ] || Fail "the changelog's latest entry is $latest, the package $PELLOX_VERSION"
+signed=$(dpkg-parsechangelog -l "$changelog" -S Maintainer)
+[ "$signed" = "$PELLOX_EXPECT_MAINTAINER" ] || Fail "the changelog is signed by «$signed», not the maintainer «$PELLOX_EXPECT_MAINTAINER»"
