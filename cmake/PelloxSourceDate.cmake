@@ -87,6 +87,8 @@ function(pellox_source_date_epoch out)
   endif()
   message(STATUS "Time stamped into the build: ${epoch}, from ${origin}")
   set(${out} ${epoch} PARENT_SCOPE)
+  # Written anew only when the time changes: what stamps it depends on this file.
+  file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/source-date-epoch CONTENT "${epoch}\n")
 endfunction()
 
 # Qt's resource compiler stores each file's modification time (for a fresh checkout, the time
@@ -95,6 +97,13 @@ endfunction()
 function(pellox_stamp_custom_commands)
   set_property(DIRECTORY PROPERTY RULE_LAUNCH_CUSTOM
     "${CMAKE_COMMAND} -E env SOURCE_DATE_EPOCH=${PELLOX_SOURCE_DATE_EPOCH}")
+endfunction()
+
+# An output of a custom command in the calling folder that the build's time is stamped into
+# runs again when a new commit brings a new time, so that a build tree that outlives commits
+# stamps what a fresh one does.
+function(pellox_restamp_on_new_time output)
+  add_custom_command(OUTPUT ${output} APPEND DEPENDS ${CMAKE_BINARY_DIR}/source-date-epoch)
 endfunction()
 
 # cpack stamps the build's time on the archives' members (the .deb's ar members and tar
