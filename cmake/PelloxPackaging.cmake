@@ -103,7 +103,9 @@ foreach(page pellox pellox-cli)
 endforeach()
 
 # The package is `pellox` while the project is `Pellox`: name the doc folder itself.
-pellox_gzip(${PROJECT_SOURCE_DIR}/docs/changelog ${CMAKE_BINARY_DIR}/changelog.gz)
+# The changelog is signed by the package's maintainer.
+configure_file(docs/changelog.in ${CMAKE_BINARY_DIR}/changelog @ONLY)
+pellox_gzip(${CMAKE_BINARY_DIR}/changelog ${CMAKE_BINARY_DIR}/changelog.gz)
 install(FILES docs/copyright ${CMAKE_BINARY_DIR}/changelog.gz DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/pellox)
 add_custom_target(pellox-compressed-docs ALL DEPENDS ${compressed})
 
@@ -114,6 +116,7 @@ set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_PELLOX_STRIP ${CMAKE_STRIP})
 set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/PelloxStagedFolders.cmake
   ${CMAKE_CURRENT_LIST_DIR}/PelloxStrip.cmake)
+set(CPACK_POST_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/PelloxDebMembers.cmake)
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "password generator with a Japanese window")
 set(CPACK_PACKAGE_DESCRIPTION "\
 Pellox makes random passwords in one small window with Japanese captions.

@@ -1,8 +1,10 @@
 # The time that a build stamps into what it makes (the window's resources, the packages'
 # archives), so that two builds of one source give the same bytes, whoever makes them, when and
 # where: SOURCE_DATE_EPOCH when the caller gives it, else the last commit's time in a git
-# checkout of Pellox, else the release date of the top CMakeLists.txt, for a source tree
-# without its history.
+# checkout of Pellox, else the time of the commit that a source archive (`git archive`) was made
+# from, else the release date of the top CMakeLists.txt, for a source tree without either. The
+# checkout and the archive of one commit thus stamp the same time.
+include(${CMAKE_CURRENT_LIST_DIR}/PelloxArchivedCommitTime.cmake)
 
 # Seconds from 1970-01-01 to midnight UTC of DATE, written YYYY-MM-DD (Gregorian calendar).
 function(pellox_date_epoch out date)
@@ -75,6 +77,9 @@ function(pellox_source_date_epoch out)
         set_property(DIRECTORY ${PROJECT_SOURCE_DIR} APPEND
           PROPERTY CMAKE_CONFIGURE_DEPENDS ${head_log})
       endif()
+    elseif(PELLOX_ARCHIVED_COMMIT_TIME MATCHES "^[0-9]+$")
+      set(epoch ${PELLOX_ARCHIVED_COMMIT_TIME})
+      set(origin "the commit of the source archive")
     else()
       pellox_date_epoch(epoch ${PELLOX_RELEASE_DATE})
       set(origin "the release date ${PELLOX_RELEASE_DATE}")
@@ -82,6 +87,8 @@ function(pellox_source_date_epoch out)
   endif()
   message(STATUS "Time stamped into the build: ${epoch}, from ${origin}")
   set(${out} ${epoch} PARENT_SCOPE)
+  # Written anew only when the time changes: what stamps it depends on this file.
+  file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/source-date-epoch CONTENT "${epoch}\n")
 endfunction()
 
 # Qt's resource compiler stores each file's modification time (for a fresh checkout, the time
@@ -90,6 +97,13 @@ endfunction()
 function(pellox_stamp_custom_commands)
   set_property(DIRECTORY PROPERTY RULE_LAUNCH_CUSTOM
     "${CMAKE_COMMAND} -E env SOURCE_DATE_EPOCH=${PELLOX_SOURCE_DATE_EPOCH}")
+endfunction()
+
+# An output of a custom command in the calling folder that the build's time is stamped into
+# runs again when a new commit brings a new time, so that a build tree that outlives commits
+# stamps what a fresh one does.
+function(pellox_restamp_on_new_time output)
+  add_custom_command(OUTPUT ${output} APPEND DEPENDS ${CMAKE_BINARY_DIR}/source-date-epoch)
 endfunction()
 
 # cpack stamps the build's time on the archives' members (the .deb's ar members and tar

@@ -48,7 +48,7 @@ install(FILES ${CMAKE_CURRENT_LIST_DIR}/windows-qt.conf DESTINATION . RENAME qt.
 
 # The texts beside the program, as Windows' Notepad reads them best: UTF-8 with a byte-order
 # mark, lines ending in CR LF. README.txt names the folder's parts; licenses\ holds the
-# licence of everything the folder redistributes.
+# licence of everything the folder redistributes, Pellox's own as the plain text of LICENSE.
 string(ASCII 239 187 191 utf8_bom)
 function(pellox_windows_text source destination name)
   file(READ ${source} text)
@@ -63,7 +63,7 @@ function(pellox_windows_text source destination name)
 endfunction()
 set(docs ${PROJECT_SOURCE_DIR}/docs)
 pellox_windows_text(${docs}/windows/README.txt.in . README.txt)
-pellox_windows_text(${docs}/copyright licenses Pellox.txt)
+pellox_windows_text(${PROJECT_SOURCE_DIR}/LICENSE licenses Pellox.txt)
 pellox_windows_text(${docs}/windows/Qt.txt.in licenses Qt.txt)
 pellox_windows_text(${docs}/windows/Qt-third-party.txt licenses Qt-third-party.txt)
 # Debian's texts of the licences, and the copyright files of the packages that hold the
@@ -90,6 +90,8 @@ set(CPACK_GENERATOR ZIP)
 # path), with the uninstaller's list of files that PelloxInstallerFiles.cmake writes.
 list(APPEND CPACK_GENERATOR NSIS)
 list(APPEND CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/PelloxInstallerFiles.cmake)
+# The zip's folder entries carry the staged folders' modes, which the installing umask sets.
+list(APPEND CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/PelloxStagedFolders.cmake)
 set(CPACK_PACKAGE_FILE_NAME pellox-${PROJECT_VERSION}-win64)
 set(CPACK_STRIP_FILES ON)
 pellox_cpack_source_date()

@@ -51,9 +51,15 @@ done
 doc="$ROOT/usr/share/doc/pellox"
 grep -qx 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' "$doc/copyright" ||
     Fail "share/doc/pellox/copyright is not in the machine-readable format"
-# CLI11 is compiled into pellox-cli: its copyright and licence travel with it.
-grep -q 'CLI11' "$doc/copyright" && grep -qx 'License: BSD-3-clause' "$doc/copyright" ||
-    Fail "share/doc/pellox/copyright does not name CLI11 and its licence"
+# CLI11 is compiled into pellox-cli: its copyright and licence travel with it, as a licence
+# paragraph of its own whose comment names it.
+/usr/bin/python3 - "$doc/copyright" <<'PYTHON' || Fail "share/doc/pellox/copyright does not name CLI11 and its licence"
+import sys
+from debian import copyright as dep5
+with open(sys.argv[1], encoding="utf-8") as handle:
+    document = dep5.Copyright(handle, strict=True)
+sys.exit(not any("CLI11" in (p.comment or "") and p.license.text for p in document.all_license_paragraphs()))
+PYTHON
 gzip -t "$doc/changelog.gz" || Fail "share/doc/pellox/changelog.gz is not a sound gzip file"
 # dpkg-parsechangelog reads a file, not a pipe.
 changelog=$(mktemp)
@@ -61,3 +67,5 @@ trap 'rm -f "$changelog"' EXIT
 gzip -dc "$doc/changelog.gz" >"$changelog"
 latest=$(dpkg-parsechangelog -l "$changelog" -S Version)
 [ "$latest" = "$PELLOX_VERSION" ] || Fail "the changelog's latest entry is $latest, the package $PELLOX_VERSION"
+signed=$(dpkg-parsechangelog -l "$changelog" -S Maintainer)
+[ "$signed" = "$PELLOX_EXPECT_MAINTAINER" ] || Fail "the changelog is signed by «$signed», not the maintainer «$PELLOX_EXPECT_MAINTAINER»"

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The packaged programs pass hardening-check: position independent, stack protected, checked
 # libc functions, read-only relocations, bound at start; any "no" among these fails.
-# Its lines on stack-clash and control-flow protection are shown, not judged: they depend on
-# the code and on Debian's C start-up files (which carry no control-flow marking in Debian 12).
+# Its stack-clash line is judged by stack_clash.sh, on the code where hardening-check cannot
+# tell. Its control-flow line is shown, not judged: no program built on Debian 12 can have it,
+# as the C start-up files that every program links carry no IBT/SHSTK marking.
 # A build without the checked functions (not optimised, or with AddressSanitizer) has its
 # verdict shown, not judged.
 # Needs PELLOX_FORTIFIED (1 or 0) besides common.sh's.
@@ -31,4 +32,5 @@ for program in "${programs[@]}"; do
         esac
     done
 done
+bash "$(dirname "$0")/stack_clash.sh" "${programs[@]}" || status=1
 [ "$status" -eq 0 ] || Fail "the packaged programs lack hardening"

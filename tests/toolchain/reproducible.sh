@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Two builds of one source give the same package, byte for byte, with nothing set by the
-# caller: in folders of different names, at different times, with different umasks and time
-# zones for the build. In a git checkout the sources are two fresh clones of its last commit (what is not
-# committed is not built); elsewhere, two copies of the tree.
+# caller: in folders of different names, at different times, with different umasks (for the
+# build and for cpack) and time zones. In a git checkout the one source is its last commit, as
+# a fresh clone and as the release's source tarball (tools/release --tarball), which has no
+# history and takes the commit's time from the archive (what is not committed is built by
+# neither); elsewhere, two copies of the tree.
 # Usage: reproducible.sh CMAKE CPACK SOURCE-DIR WORK-DIR PRESET [CONFIGURE-ARGUMENT...]
 set -euo pipefail
 cmake=$1 cpack=$2 source_dir=$3 work=$4 preset=$5
@@ -23,7 +25,7 @@ unset SOURCE_DATE_EPOCH
 
 if git -C "$source_dir" rev-parse --is-inside-work-tree >/dev/null 2>&1; then
     commit=$(git -C "$source_dir" rev-parse HEAD)
-    echo "building commit $commit twice"
+    echo "building commit $commit from a clone and from its source tarball"
 else
     commit=
     echo "building the source tree twice, without its history"
@@ -34,9 +36,15 @@ packages=()
 for build in "first 022 UTC" "second-tree-with-a-longer-name 077 Asia/Tokyo"; do
     read -r name umask zone <<<"$build"
     tree=$work/$name
-    if [ -n "$commit" ]; then
+    if [ -n "$commit" ] && [ ${#packages[@]} -eq 0 ]; then
         git -c advice.detachedHead=false clone --quiet --no-hardlinks "$source_dir" "$tree"
         git -C "$tree" checkout --quiet --detach "$commit"
+    elif [ -n "$commit" ]; then
+        tarball=$("$source_dir/tools/release" --tarball "$work")
+        echo "$(basename "$tarball"): $(sha256sum <"$tarball" | cut -d' ' -f1)"
+        mkdir "$tree"
+        tar -C "$tree" --strip-components=1 -xf "$tarball"
+        [ ! -e "$tree/.git" ] || Fail "the tarball holds a git checkout"
     else
         mkdir "$tree"
         tar -C "$source_dir" --exclude=./build -cf - . | tar -C "$tree" -xmf -
@@ -47,9 +55,6 @@ for build in "first 022 UTC" "second-tree-with-a-longer-name 077 Asia/Tokyo"; do
         cd "$tree"
         Quietly "$tree.log" "$cmake" --preset "$preset" "$@"
         Quietly "$tree.log" "$cmake" --build --preset "$preset"
-        # cpack gives the .deb's ar members the modes that its umask leaves (dpkg reads
-        # none of them): that one umask is the same for both.
-        umask 022
         Quietly "$tree.log" "$cpack" --config "build/$preset/CPackConfig.cmake" -B "$tree/package"
     )
     package=$(find "$tree/package" -maxdepth 1 -type f \( -name '*.deb' -o -name '*.zip' \))

@@ -43,6 +43,8 @@ for entry in "${texts[@]}"; do
     [ "$(head -c 3 "$file" | od -An -tx1 | tr -d ' ')" = efbbbf ] || Fail "${entry%%|*} has no UTF-8 byte-order mark"
     ! grep -q $'[^\r]$' "$file" || Fail "${entry%%|*} has lines that do not end in CR LF"
 done
+# Pellox's own licence is the plain text a Windows user reads, not Debian's copyright file.
+! grep -q '^Files: ' "$folder/licenses/Pellox.txt" || Fail "licenses/Pellox.txt is the Debian copyright file, not the licence"
 
 # The programs at the top, Qt's plugins in their folders beside them.
 for file in pellox.exe pellox-cli.exe qt.conf platforms/qwindows.dll styles/qwindowsvistastyle.dll; do
