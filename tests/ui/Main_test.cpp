@@ -309,10 +309,40 @@ TEST_F(MainWindowTest, StoredVariableModePutsTheFocusInTheFirstRangeFieldWithIts
     EXPECT_EQ(w.numRnd1->selectedText(), QStringLiteral("12"));
     EXPECT_FALSE(w.numFix->isEnabled());
     EXPECT_EQ(w.numFix->palette().color(QPalette::Base), w.palette().color(QPalette::Button));
-    EXPECT_EQ(w.numRnd1->palette().color(QPalette::Base), QColor(Qt::white));
-    EXPECT_EQ(w.numRnd2->palette().color(QPalette::Base), QColor(Qt::white));
+    EXPECT_EQ(w.numRnd1->palette().color(QPalette::Base), w.palette().color(QPalette::Base));
+    EXPECT_EQ(w.numRnd2->palette().color(QPalette::Base), w.palette().color(QPalette::Base));
     EXPECT_TRUE(w.Label1->isEnabled());
     EXPECT_TRUE(w.optNum1->isEnabled());
+}
+
+// The active length field takes the scheme's field colour, the greyed one its button face, so
+// that the scheme's text colour stays readable on it: white on white in a dark scheme before.
+TEST_F(MainWindowTest, ActiveLengthFieldsTakeTheSchemesFieldColour)
+{
+    const QPalette light = QApplication::palette();
+    QPalette dark = light;
+    dark.setColor(QPalette::Base, QColor(0x1e, 0x1e, 0x1e));
+    dark.setColor(QPalette::Button, QColor(0x35, 0x35, 0x35));
+    dark.setColor(QPalette::Window, QColor(0x30, 0x30, 0x30));
+    dark.setColor(QPalette::Text, QColor(0xee, 0xee, 0xee));
+    for (const QPalette& scheme : {light, dark}) {
+        if (window) {
+            window.reset(); // and with it the store of the run before
+            backend = new FakeSettingsBackend;
+        }
+        QApplication::setPalette(scheme);
+        TfrmMain& w = Start();
+        const QColor field = scheme.color(QPalette::Base);
+        const QColor face = scheme.color(QPalette::Button);
+        EXPECT_EQ(w.numFix->palette().color(QPalette::Active, QPalette::Base), field);
+        EXPECT_EQ(w.numRnd1->palette().color(QPalette::Disabled, QPalette::Base), face);
+        EXPECT_EQ(w.numRnd2->palette().color(QPalette::Disabled, QPalette::Base), face);
+        Click(w.optNum2);
+        EXPECT_EQ(w.numFix->palette().color(QPalette::Disabled, QPalette::Base), face);
+        EXPECT_EQ(w.numRnd1->palette().color(QPalette::Active, QPalette::Base), field);
+        EXPECT_EQ(w.numRnd2->palette().color(QPalette::Inactive, QPalette::Base), field);
+    }
+    QApplication::setPalette(light);
 }
 
 TEST_F(MainWindowTest, StoredLengthsOutsideTheSpinnerRangeComeBackAsItsEnds)
