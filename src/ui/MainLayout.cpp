@@ -10,6 +10,7 @@
 #include "ui/Fonts.h"
 #include "ui/LengthField.h"
 #include "ui/MarkBox.h"
+#include "ui/PasswordField.h"
 #include "ui/Place.h"
 #include "ui/UpDown.h"
 #include "ui/WindowFrame.h"
@@ -190,8 +191,7 @@ void TfrmMain::CreateControls()
 
     lblPasswd = MakeLabel(this, PlaceOf("lblPasswd"), QStringLiteral("パスワード："),
                           Qt::AlignLeft | Qt::AlignVCenter);
-    txtPassword = Place(new QLineEdit(this), PlaceOf("txtPassword"));
-    txtPassword->setReadOnly(true);
+    txtPassword = Place(new TPasswordField(this), PlaceOf("txtPassword"));
     txtPassword->setFont(TerminalFont());
     // A screen reader names the field after its label.
     lblPasswd->setBuddy(txtPassword);

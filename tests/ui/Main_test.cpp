@@ -17,6 +17,7 @@
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QGroupBox>
+#include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -313,6 +314,31 @@ TEST_F(MainWindowTest, StoredVariableModePutsTheFocusInTheFirstRangeFieldWithIts
     EXPECT_EQ(w.numRnd2->palette().color(QPalette::Base), w.palette().color(QPalette::Base));
     EXPECT_TRUE(w.Label1->isEnabled());
     EXPECT_TRUE(w.optNum1->isEnabled());
+}
+
+// A Japanese input method that is left on: the password field, read-only, keeps it closed and
+// takes no text from it, and a focused length field keeps it closed too.
+TEST_F(MainWindowTest, NoFieldOpensTheInputMethodOrTakesItsText)
+{
+    TfrmMain& w = Start();
+    Click(w.cmdMake);
+    const QString password = w.txtPassword->text();
+    for (QLineEdit* field : std::initializer_list<QLineEdit*>{w.txtPassword, w.numFix}) {
+        const QString before = field->text();
+        field->setFocus();
+        ASSERT_EQ(QGuiApplication::focusObject(), field);
+        // The question that the platform's input method context asks of the focused widget.
+        QInputMethodQueryEvent query(Qt::ImEnabled);
+        QApplication::sendEvent(QGuiApplication::focusObject(), &query);
+        EXPECT_FALSE(query.value(Qt::ImEnabled).toBool()) << field->objectName().toStdString();
+        QInputMethodEvent composing(QStringLiteral("１２"), {});
+        QApplication::sendEvent(field, &composing);
+        QInputMethodEvent committed;
+        committed.setCommitString(QStringLiteral("１２"));
+        QApplication::sendEvent(field, &committed);
+        EXPECT_EQ(field->text(), before) << field->objectName().toStdString();
+    }
+    EXPECT_EQ(w.txtPassword->text(), password);
 }
 
 // The active length field takes the scheme's field colour, the greyed one its button face, so
