@@ -6,8 +6,6 @@
 # for text, 4.5:1; a screenshot of each scheme goes to the artifacts.
 source "$(dirname "$0")/harness.sh"
 
-readonly CONTRAST="$(dirname "$0")/Contrast.py"
-readonly WANTED=4.5
 # The desktop's own choices stay out: each scheme below sets its own.
 unset QT_QPA_PLATFORMTHEME QT_STYLE_OVERRIDE GTK_THEME
 
@@ -27,21 +25,6 @@ UseQt6ct() {
         >"$E2E_WORK/config/qt6ct/qt6ct.conf"
 }
 
-# ExpectReadable NAME SCHEME INSET: the text of the control NAME (its rectangle in the layout,
-# less INSET pixels of frame) against its background in the scheme's screenshot.
-ExpectReadable() {
-    local name=$1 scheme=$2 inset=$3 measured
-    measured=$(convert "$PELLOX_E2E_ARTIFACTS/scheme-$scheme.png" ppm:- |
-        /usr/bin/python3 "$CONTRAST" $(PlaceOf "$name") "$inset") || Fail "no contrast measured for $name"
-    local ratio text background
-    read -r ratio text background <<<"$measured"
-    Step "$scheme: $name $ratio:1 ($text on $background)"
-    awk -v r="$ratio" -v w="$WANTED" 'BEGIN { exit !(r >= w) }' ||
-        UNREADABLE+=("under $scheme the text of $name stands $ratio:1 from its background ($text on $background), below $WANTED:1")
-}
-
-# Every scheme is measured before the test fails, so that one run tells all of them.
-UNREADABLE=()
 
 HighContrastScheme >"$E2E_WORK/high-contrast.conf"
 StartDisplay
@@ -66,13 +49,10 @@ for scheme in light darker adwaita-dark gtk3-adwaita-dark high-contrast; do
     StartPellox
     FindWindow
     Generate
-    Screenshot "scheme-$scheme"
-    ExpectReadable lblPasswd "$scheme" 0
-    ExpectReadable txtPassword "$scheme" 4
-    ExpectReadable numFix "$scheme" 4
+    ExpectReadableText "$scheme"
     ClosePellox
     for setting in "${settings[@]}"; do
         unset "${setting%%=*}"
     done
 done
-[ ${#UNREADABLE[@]} -eq 0 ] || Fail "$(printf '%s\n' "${UNREADABLE[@]}")"
+ExpectNoneUnreadable
