@@ -64,9 +64,9 @@ int RoomEnd(const QWidget* control, const std::vector<QWidget*>& siblings, int r
 // The width that the style asks for the box's indicator, spacing and caption.
 int NeededWidth(const QWidget* box) { return box->sizeHint().width(); }
 
-// A box at the end of its row that still lacks room takes it on its left: its whole column moves
-// left, as far as the boxes beside the column keep the width that their own captions need, and
-// those end where the column now begins.
+// A box at the end of its row that still lacks room takes it on its left: its whole column (with
+// a button that stands in it) reaches further left, as far as the boxes beside the column keep
+// the width that their own captions need, and those end where the column now begins.
 void MakeRoomOnTheLeft(QWidget* box, const std::vector<QWidget*>& siblings, int rightLimit)
 {
     const int shortfall = NeededWidth(box) - (rightLimit - box->x());
@@ -82,9 +82,6 @@ void MakeRoomOnTheLeft(QWidget* box, const std::vector<QWidget*>& siblings, int 
     }
     int shift = shortfall;
     for (const QWidget* member : column) {
-        if (!IsBox(member)) {
-            return;
-        }
         for (QWidget* other : siblings) {
             if (other->x() < member->x() && SameRow(other->geometry(), member->geometry())) {
                 if (!IsBox(other)) {
