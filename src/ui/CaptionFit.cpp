@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QFontMetrics>
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -64,12 +65,29 @@ int RoomEnd(const QWidget* control, const std::vector<QWidget*>& siblings, int r
 // The width that the style asks for the box's indicator, spacing and caption.
 int NeededWidth(const QWidget* box) { return box->sizeHint().width(); }
 
+// Where the box's caption ends as the style places it, glyphs that stand out of their advance
+// counted: the width below which the caption is cut.
+int CaptionEnd(const QWidget* control)
+{
+    const auto* box = static_cast<const QAbstractButton*>(control);
+    QStyleOptionButton option;
+    option.initFrom(box);
+    option.text = box->text();
+    const QStyle::SubElement contents = qobject_cast<const QRadioButton*>(box) != nullptr
+                                            ? QStyle::SE_RadioButtonContents
+                                            : QStyle::SE_CheckBoxContents;
+    const QFontMetrics metrics = box->fontMetrics();
+    return box->style()->subElementRect(contents, &option, box).left() +
+           std::max(metrics.horizontalAdvance(box->text()),
+                    metrics.tightBoundingRect(box->text()).right() + 1);
+}
+
 // A box at the end of its row that still lacks room takes it on its left: its whole column (with
 // a button that stands in it) reaches further left, as far as the boxes beside the column keep
-// the width that their own captions need, and those end where the column now begins.
+// their own captions whole, and those end where the column now begins.
 void MakeRoomOnTheLeft(QWidget* box, const std::vector<QWidget*>& siblings, int rightLimit)
 {
-    const int shortfall = NeededWidth(box) - (rightLimit - box->x());
+    const int shortfall = CaptionEnd(box) - (rightLimit - box->x());
     if (shortfall <= 0) {
         return;
     }
@@ -87,7 +105,7 @@ void MakeRoomOnTheLeft(QWidget* box, const std::vector<QWidget*>& siblings, int 
                 if (!IsBox(other)) {
                     return;
                 }
-                shift = std::min(shift, member->x() - (other->x() + NeededWidth(other)));
+                shift = std::min(shift, member->x() - (other->x() + CaptionEnd(other)));
                 beside.push_back(other);
             }
         }
@@ -104,7 +122,7 @@ void MakeRoomOnTheLeft(QWidget* box, const std::vector<QWidget*>& siblings, int 
             other->setGeometry(other->x(), other->y(), left - other->x(), other->height());
         }
     }
-    box->setGeometry(left, box->y(), std::min(NeededWidth(box), rightLimit - left), box->height());
+    box->setGeometry(left, box->y(), rightLimit - left, box->height());
 }
 
 } // namespace
