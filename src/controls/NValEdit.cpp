@@ -400,6 +400,16 @@ void TNValEdit::changeEvent(QEvent* event)
     }
 }
 
+QVariant TNValEdit::inputMethodQuery(Qt::InputMethodQuery query) const
+{
+    // Turning Qt::WA_InputMethodEnabled off is not enough: QLineEdit still answers true here,
+    // and an input method that is on then composes the digits instead of passing them.
+    if (query == Qt::ImEnabled) {
+        return false;
+    }
+    return QLineEdit::inputMethodQuery(query);
+}
+
 void TNValEdit::inputMethodEvent(QInputMethodEvent* event)
 {
     // A composed text would go into the field past the entry.

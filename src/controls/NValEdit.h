@@ -62,6 +62,9 @@ public:
 
     const NumberEntry& Entry() const;
 
+    // The input method stays closed: the field takes plain keys, never composed text.
+    QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
+
 signals:
     // The focus has arrived at the field, after the field's own focus handling.
     void Entered();

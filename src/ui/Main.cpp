@@ -227,10 +227,13 @@ void TfrmMain::UpdateLengthControls()
          std::initializer_list<QWidget*>{numRnd1, UpDown2, Label2, numRnd2, UpDown3, Label3}) {
         control->setEnabled(!fixed);
     }
+    // The active field takes the scheme's field colour (white in a light scheme), so that its
+    // text, in the scheme's text colour, stays readable in a dark or high-contrast one.
+    const QColor field = palette().color(QPalette::Base);
     const QColor buttonFace = palette().color(QPalette::Button);
-    SetBackground(numFix, fixed ? QColor(Qt::white) : buttonFace);
-    SetBackground(numRnd1, fixed ? buttonFace : QColor(Qt::white));
-    SetBackground(numRnd2, fixed ? buttonFace : QColor(Qt::white));
+    SetBackground(numFix, fixed ? field : buttonFace);
+    SetBackground(numRnd1, fixed ? buttonFace : field);
+    SetBackground(numRnd2, fixed ? buttonFace : field);
 }
 
 void TfrmMain::UpdateLetterControls()

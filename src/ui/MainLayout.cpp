@@ -6,10 +6,12 @@
 #include "controls/NValEdit.h"
 #include "generation/Pools.h"
 #include "ui/BoxButtons.h"
+#include "ui/CaptionFit.h"
 #include "ui/ControlPlaces.h"
 #include "ui/Fonts.h"
 #include "ui/LengthField.h"
 #include "ui/MarkBox.h"
+#include "ui/PasswordField.h"
 #include "ui/Place.h"
 #include "ui/UpDown.h"
 #include "ui/WindowFrame.h"
@@ -108,26 +110,6 @@ const std::array<SymbolMember, SymbolSet::Count + 1> SymbolMembers = {
 };
 // clang-format on
 
-// The monospace face stands taller and wider than the design's one. A symbol box grows around
-// its row's centre to the face's line height and a pixel each side, never beyond the row pitch,
-// so no caption loses its descender ("_", ","); a caption wider than its box ("Space") widens
-// the box up to the right margin.
-void FitSymbolBox(QCheckBox* box, int rightLimit)
-{
-    constexpr int RowPitch = 24;
-    QRect place = box->geometry();
-    const int height = std::min(box->fontMetrics().height() + 2, RowPitch);
-    if (height > place.height()) {
-        const int extra = height - place.height();
-        place.adjust(0, -(extra / 2), 0, extra - extra / 2);
-    }
-    const int width = std::min(box->sizeHint().width(), rightLimit - place.left());
-    if (width > place.width()) {
-        place.setWidth(width);
-    }
-    box->setGeometry(place);
-}
-
 // A push button's caption keeps the style's button margin to the frame on both sides. A
 // button too narrow for it widens to the right up to the right margin, and then to the left.
 void FitButton(QPushButton* button)
@@ -190,8 +172,7 @@ void TfrmMain::CreateControls()
 
     lblPasswd = MakeLabel(this, PlaceOf("lblPasswd"), QStringLiteral("パスワード："),
                           Qt::AlignLeft | Qt::AlignVCenter);
-    txtPassword = Place(new QLineEdit(this), PlaceOf("txtPassword"));
-    txtPassword->setReadOnly(true);
+    txtPassword = Place(new TPasswordField(this), PlaceOf("txtPassword"));
     txtPassword->setFont(TerminalFont());
     // A screen reader names the field after its label.
     lblPasswd->setBuddy(txtPassword);
@@ -244,6 +225,9 @@ void TfrmMain::CreateControls()
     FitButton(cmdOnOff);
 
     lblAbout = MakeLabel(this, PlaceOf("lblAbout"), QString(), Qt::AlignLeft);
+    for (QGroupBox* group : {grpNum, grpCase, grpMark, grpNeed}) {
+        FitBoxes(group, group->width() - RightMargin);
+    }
 
     SetTabOrder();
 }
@@ -260,7 +244,6 @@ void TfrmMain::CreateSymbolBoxes(const SymbolSet& checked)
         box->setFont(TerminalFont());
         const std::string_view spoken = SymbolTable[index].SpokenName;
         box->setAccessibleName(QString::fromUtf8(spoken.data(), static_cast<qsizetype>(spoken.size())));
-        FitSymbolBox(box, grpMark->width() - RightMargin);
         this->*SymbolMembers[static_cast<std::size_t>(index)] = box;
     }
 }

@@ -110,6 +110,27 @@ TEST_F(NValEditTest, IsRightAlignedWithoutInputMethodOrDrops)
     EXPECT_FALSE(field->testAttribute(Qt::WA_InputMethodEnabled));
 }
 
+// An input method that is on asks the focused widget whether it takes composed text; the field
+// says no, editable or read-only, so the input method passes the plain digit keys on.
+TEST_F(NValEditTest, TellsTheInputMethodThatItTakesNoComposedText)
+{
+    Load(8);
+    FocusByTab();
+    ASSERT_EQ(QGuiApplication::focusObject(), field);
+    for (const bool readOnly : {false, true, false}) {
+        field->setReadOnly(readOnly);
+        EXPECT_FALSE(field->inputMethodQuery(Qt::ImEnabled).toBool()) << "read-only " << readOnly;
+        // The question that the platform's input method context asks of the focused widget.
+        QInputMethodQueryEvent query(Qt::ImEnabled);
+        QApplication::sendEvent(QGuiApplication::focusObject(), &query);
+        EXPECT_FALSE(query.value(Qt::ImEnabled).toBool()) << "read-only " << readOnly;
+        QTest::keyClicks(field, "12");
+        EXPECT_EQ(field->text(), readOnly ? "8" : "12");
+        Load(8);
+        field->selectAll();
+    }
+}
+
 TEST_F(NValEditTest, KeyboardFocusSelectsTheTextAndAClickPutsTheCaretAtTheEnd)
 {
     Load(1234);

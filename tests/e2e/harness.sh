@@ -25,6 +25,8 @@ readonly SETTING_NAMES=(NumOption FixNumber StNumber EdNumber Alpha Numeric Mark
 E2E_WORK=$(mktemp -d "${TMPDIR:-/tmp}/pellox-e2e.XXXXXX")
 XVFB_PID=""
 WESTON_PID=""
+MUTTER_PID=""
+KEYBOARD_PID=""
 DISPLAY_UP=""
 # The Qt platform that StartPellox asks for; StartWayland makes it wayland.
 PLATFORM=xcb
@@ -77,6 +79,8 @@ Cleanup() {
     [ -z "$KEEPER_PID" ] || StopProcess "$KEEPER_PID"
     [ -z "$XVFB_PID" ] || StopProcess "$XVFB_PID"
     [ -z "$WESTON_PID" ] || StopProcess "$WESTON_PID"
+    [ -z "$KEYBOARD_PID" ] || StopProcess "$KEYBOARD_PID"
+    [ -z "$MUTTER_PID" ] || StopProcess "$MUTTER_PID"
     rm -rf "$E2E_WORK"
     exit "$status"
 }
@@ -88,6 +92,10 @@ Fail() {
     if [ -z "$DISPLAY_UP" ] && [ -s "$E2E_WORK/xvfb.log" ]; then
         echo "--- Xvfb output (last lines)" >&2
         tail -n 30 "$E2E_WORK/xvfb.log" >&2
+    fi
+    if [ -s "$E2E_WORK/mutter.log" ]; then
+        echo "--- mutter log (last lines)" >&2
+        tail -n 15 "$E2E_WORK/mutter.log" >&2
     fi
     if [ -s "$E2E_WORK/weston.log" ]; then
         echo "--- weston log (last lines)" >&2
@@ -193,6 +201,62 @@ StartWayland() {
     WESTON_PID=$!
     WaitFor 10 "weston's socket" test -S "$E2E_WORK/runtime/pellox-e2e"
     PLATFORM=wayland
+}
+
+# GNOME's compositor of our own: mutter, headless, on one virtual monitor, in the scenario's
+# D-Bus session, with a keyboard of its remote-desktop service (VirtualKeyboard.py) so that
+# its seat has one; PressChord sends key codes on it. From here on StartPellox starts pellox
+# as a native Wayland client, as under StartWayland.
+StartMutter() {
+    : "${DBUS_SESSION_BUS_ADDRESS:?the scenario runs outside a D-Bus session}"
+    mkdir -p "$E2E_WORK/runtime" "$E2E_WORK/home"
+    chmod 700 "$E2E_WORK/runtime"
+    env -u DISPLAY -u WAYLAND_DISPLAY XDG_RUNTIME_DIR="$E2E_WORK/runtime" HOME="$E2E_WORK/home" \
+        mutter --headless --wayland --no-x11 --virtual-monitor 1280x800 --wayland-display pellox-e2e \
+        >"$E2E_WORK/mutter.log" 2>&1 &
+    MUTTER_PID=$!
+    WaitFor 10 "mutter's socket" test -S "$E2E_WORK/runtime/pellox-e2e"
+    mkfifo "$E2E_WORK/keys"
+    /usr/bin/python3 "$(dirname "${BASH_SOURCE[0]}")/VirtualKeyboard.py" <"$E2E_WORK/keys" \
+        >"$E2E_WORK/keyboard.log" 2>&1 &
+    KEYBOARD_PID=$!
+    exec 8>"$E2E_WORK/keys"
+    WaitFor 10 "mutter's virtual keyboard" grep -qx keyboard "$E2E_WORK/keyboard.log"
+    PLATFORM=wayland
+}
+
+# PressChord CODE...: evdev key codes pressed together on mutter's keyboard ("56 62": Alt+F4).
+PressChord() {
+    local before
+    before=$(grep -c '^pressed' "$E2E_WORK/keyboard.log" || true)
+    echo "$*" >&8
+    WaitFor 5 "the keys $* on mutter's keyboard" PressedMoreThan "$before"
+}
+
+PressedMoreThan() { [ "$(grep -c '^pressed' "$E2E_WORK/keyboard.log")" -gt "$1" ]; }
+
+# MappedToplevel TRACE: in pellox's protocol trace, a toplevel titled Pellox whose surface
+# acknowledged its first configure and then committed a buffer, which is when the
+# compositor maps it.
+MappedToplevel() {
+    awk '
+        match($0, /-> xdg_wm_base@[0-9]+\.get_xdg_surface\(new id xdg_surface@[0-9]+, wl_surface@[0-9]+\)/) {
+            split(substr($0, RSTART, RLENGTH), id, /@|,|\)/)
+            surfaceOf["xdg_surface@" id[3]] = "wl_surface@" id[5]
+        }
+        match($0, /-> xdg_surface@[0-9]+\.get_toplevel\(new id xdg_toplevel@[0-9]+\)/) {
+            split(substr($0, RSTART, RLENGTH), id, /@|\.|\)/)
+            xdgOf["xdg_toplevel@" id[4]] = "xdg_surface@" id[2]
+        }
+        match($0, /-> xdg_toplevel@[0-9]+\.set_title\("Pellox"\)/) {
+            split(substr($0, RSTART, RLENGTH), id, /@|\./)
+            xdg = xdgOf["xdg_toplevel@" id[2]]
+            surface = surfaceOf[xdg]
+        }
+        xdg != "" && index($0, "-> " xdg ".ack_configure(") { acked = 1 }
+        acked && index($0, "-> " surface ".attach(wl_buffer@") { attached = 1 }
+        attached && index($0, "-> " surface ".commit()") { mapped = 1; exit }
+        END { exit !mapped }' "$1"
 }
 
 # PrepareSettings LINE...: the per-user settings file holding the [Pellox] lines given.
@@ -474,4 +538,36 @@ Screenshot() {
     local file="$PELLOX_E2E_ARTIFACTS/$1.png"
     import -silent -window "$WINDOW" "$file" || Fail "import could not take the screenshot"
     Step "screenshot $file ($(identify -format '%wx%h' "$file"))"
+}
+
+readonly CONTRAST_PROBE="$(dirname "${BASH_SOURCE[0]}")/Contrast.py"
+# The WCAG contrast ratio that text needs against its background.
+readonly READABLE_RATIO=4.5
+# What ExpectReadableText found below READABLE_RATIO; ExpectNoneUnreadable fails on it, so that
+# one run tells every scheme that a scenario measures.
+UNREADABLE=()
+
+# ExpectReadable NAME SCHEME INSET: the text of the control NAME (its rectangle in the layout,
+# less INSET pixels of frame) against its background in the screenshot scheme-SCHEME.
+ExpectReadable() {
+    local name=$1 scheme=$2 inset=$3 measured ratio text background
+    measured=$(convert "$PELLOX_E2E_ARTIFACTS/scheme-$scheme.png" ppm:- |
+        /usr/bin/python3 "$CONTRAST_PROBE" $(PlaceOf "$name") "$inset") || Fail "no contrast measured for $name"
+    read -r ratio text background <<<"$measured"
+    Step "$scheme: $name $ratio:1 ($text on $background)"
+    awk -v r="$ratio" -v w="$READABLE_RATIO" 'BEGIN { exit !(r >= w) }' ||
+        UNREADABLE+=("under $scheme the text of $name stands $ratio:1 from its background ($text on $background), below $READABLE_RATIO:1")
+}
+
+# ExpectReadableText SCHEME: a screenshot scheme-SCHEME of the window with a password shown,
+# in which the password's label, the password and the fixed length read.
+ExpectReadableText() {
+    Screenshot "scheme-$1"
+    ExpectReadable lblPasswd "$1" 0
+    ExpectReadable txtPassword "$1" 4
+    ExpectReadable numFix "$1" 4
+}
+
+ExpectNoneUnreadable() {
+    [ ${#UNREADABLE[@]} -eq 0 ] || Fail "$(printf '%s\n' "${UNREADABLE[@]}")"
 }

@@ -1,6 +1,8 @@
-// Every caption of the window drawn in full within its control, at the display scale the suite
-// runs under (QT_SCALE_FACTOR; ctest runs this at 1x, 1.5x and 2x). The caption is drawn as
-// the style places it, at the window's device pixel ratio, and its ink is measured.
+// Every caption of the window drawn in full within its control, at the display scale and in the
+// style that the suite runs it under (QT_SCALE_FACTOR and QT_STYLE_OVERRIDE: ctest runs this at
+// 1x, 1.5x and 2x, in the default style and in the Adwaita, Adwaita-Dark and Windows styles).
+// The caption is drawn as the style places it, at the window's device pixel ratio, and its ink
+// is measured.
 
 #include "FakeSettingsBackend.h"
 #include "generation/SystemRandomSource.h"
@@ -123,6 +125,15 @@ TEST_F(CaptionFit, RunsAtTheScaleItWasGiven)
 {
     const char* given = std::getenv("QT_SCALE_FACTOR");
     EXPECT_DOUBLE_EQ(window->devicePixelRatioF(), given != nullptr ? std::atof(given) : 1.0);
+}
+
+// A style that is not installed would leave the default one in its place.
+TEST_F(CaptionFit, RunsInTheStyleItWasGiven)
+{
+    const QString given = qEnvironmentVariable("QT_STYLE_OVERRIDE");
+    if (!given.isEmpty()) {
+        EXPECT_EQ(window->style()->name().toLower().toStdString(), given.toLower().toStdString());
+    }
 }
 
 TEST_F(CaptionFit, EveryCaptionIsDrawnWhollyInsideItsControl)

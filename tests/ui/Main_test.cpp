@@ -17,6 +17,7 @@
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QGroupBox>
+#include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -309,10 +310,65 @@ TEST_F(MainWindowTest, StoredVariableModePutsTheFocusInTheFirstRangeFieldWithIts
     EXPECT_EQ(w.numRnd1->selectedText(), QStringLiteral("12"));
     EXPECT_FALSE(w.numFix->isEnabled());
     EXPECT_EQ(w.numFix->palette().color(QPalette::Base), w.palette().color(QPalette::Button));
-    EXPECT_EQ(w.numRnd1->palette().color(QPalette::Base), QColor(Qt::white));
-    EXPECT_EQ(w.numRnd2->palette().color(QPalette::Base), QColor(Qt::white));
+    EXPECT_EQ(w.numRnd1->palette().color(QPalette::Base), w.palette().color(QPalette::Base));
+    EXPECT_EQ(w.numRnd2->palette().color(QPalette::Base), w.palette().color(QPalette::Base));
     EXPECT_TRUE(w.Label1->isEnabled());
     EXPECT_TRUE(w.optNum1->isEnabled());
+}
+
+// A Japanese input method that is left on: the password field, read-only, keeps it closed and
+// takes no text from it, and a focused length field keeps it closed too.
+TEST_F(MainWindowTest, NoFieldOpensTheInputMethodOrTakesItsText)
+{
+    TfrmMain& w = Start();
+    Click(w.cmdMake);
+    const QString password = w.txtPassword->text();
+    for (QLineEdit* field : std::initializer_list<QLineEdit*>{w.txtPassword, w.numFix}) {
+        const QString before = field->text();
+        field->setFocus();
+        ASSERT_EQ(QGuiApplication::focusObject(), field);
+        // The question that the platform's input method context asks of the focused widget.
+        QInputMethodQueryEvent query(Qt::ImEnabled);
+        QApplication::sendEvent(QGuiApplication::focusObject(), &query);
+        EXPECT_FALSE(query.value(Qt::ImEnabled).toBool()) << field->objectName().toStdString();
+        QInputMethodEvent composing(QStringLiteral("１２"), {});
+        QApplication::sendEvent(field, &composing);
+        QInputMethodEvent committed;
+        committed.setCommitString(QStringLiteral("１２"));
+        QApplication::sendEvent(field, &committed);
+        EXPECT_EQ(field->text(), before) << field->objectName().toStdString();
+    }
+    EXPECT_EQ(w.txtPassword->text(), password);
+}
+
+// The active length field takes the scheme's field colour, the greyed one its button face, so
+// that the scheme's text colour stays readable on it: white on white in a dark scheme before.
+TEST_F(MainWindowTest, ActiveLengthFieldsTakeTheSchemesFieldColour)
+{
+    const QPalette light = QApplication::palette();
+    QPalette dark = light;
+    dark.setColor(QPalette::Base, QColor(0x1e, 0x1e, 0x1e));
+    dark.setColor(QPalette::Button, QColor(0x35, 0x35, 0x35));
+    dark.setColor(QPalette::Window, QColor(0x30, 0x30, 0x30));
+    dark.setColor(QPalette::Text, QColor(0xee, 0xee, 0xee));
+    for (const QPalette& scheme : {light, dark}) {
+        if (window) {
+            window.reset(); // and with it the store of the run before
+            backend = new FakeSettingsBackend;
+        }
+        QApplication::setPalette(scheme);
+        TfrmMain& w = Start();
+        const QColor field = scheme.color(QPalette::Base);
+        const QColor face = scheme.color(QPalette::Button);
+        EXPECT_EQ(w.numFix->palette().color(QPalette::Active, QPalette::Base), field);
+        EXPECT_EQ(w.numRnd1->palette().color(QPalette::Disabled, QPalette::Base), face);
+        EXPECT_EQ(w.numRnd2->palette().color(QPalette::Disabled, QPalette::Base), face);
+        Click(w.optNum2);
+        EXPECT_EQ(w.numFix->palette().color(QPalette::Disabled, QPalette::Base), face);
+        EXPECT_EQ(w.numRnd1->palette().color(QPalette::Active, QPalette::Base), field);
+        EXPECT_EQ(w.numRnd2->palette().color(QPalette::Inactive, QPalette::Base), field);
+    }
+    QApplication::setPalette(light);
 }
 
 TEST_F(MainWindowTest, StoredLengthsOutsideTheSpinnerRangeComeBackAsItsEnds)
