@@ -83,8 +83,8 @@ protected:
     void Restart()
     {
         auto saved = std::make_unique<FakeSettingsBackend>();
-        for (const char* name : {"NumOption", "FixNumber", "StNumber", "EdNumber", "Alpha", "Numeric", "Mark",
-                                 "AlphaNeed", "NumericNeed", "MarkNeed", "AlphaCase", "MarkString"}) {
+        for (const std::string_view value : StoredNames) {
+            const std::string name(value);
             if (auto text = backend->Text(Section, name)) {
                 saved->SetText(Section, name, *text);
             }
