@@ -62,7 +62,6 @@ TfrmMain::TfrmMain(std::unique_ptr<SettingsBackend> settings, std::unique_ptr<Ra
 {
     CreateControls();
     BindHandlers();
-    FormCreate();
 }
 
 TfrmMain::~TfrmMain()

@@ -56,39 +56,7 @@ public:
     QRadioButton* optCase2;
     QRadioButton* optCase3;
     QGroupBox* grpMark;
-    QCheckBox* chkMark1;
-    QCheckBox* chkMark2;
-    QCheckBox* chkMark4;
-    QCheckBox* chkMark3;
-    QCheckBox* chkMark5;
-    QCheckBox* chkMark10;
-    QCheckBox* chkMark9;
-    QCheckBox* chkMark8;
-    QCheckBox* chkMark7;
-    QCheckBox* chkMark6;
-    QCheckBox* chkMark15;
-    QCheckBox* chkMark14;
-    QCheckBox* chkMark13;
-    QCheckBox* chkMark12;
-    QCheckBox* chkMark11;
-    QCheckBox* chkMark20;
-    QCheckBox* chkMark19;
-    QCheckBox* chkMark18;
-    QCheckBox* chkMark17;
-    QCheckBox* chkMark16;
-    QCheckBox* chkMark25;
-    QCheckBox* chkMark24;
-    QCheckBox* chkMark23;
-    QCheckBox* chkMark22;
-    QCheckBox* chkMark21;
-    QCheckBox* chkMark30;
-    QCheckBox* chkMark29;
-    QCheckBox* chkMark28;
-    QCheckBox* chkMark27;
-    QCheckBox* chkMark26;
-    QCheckBox* chkMark33;
-    QCheckBox* chkMark32;
-    QCheckBox* chkMark31;
+    // The symbol boxes, chkMark1 to chkMark33, are SymbolBox(1) to SymbolBox(33).
     QLabel* lblAbout;
     TNValEdit* numFix;
     TUpDown* UpDown1;
@@ -118,7 +86,6 @@ private:
     void SetTabOrder();
     void BindHandlers();
 
-    void FormCreate();
     void FormActivate();
     // True when the choices were saved and the window may close.
     bool FormClose();
@@ -154,7 +121,7 @@ private:
     // The radio button that an arrow key pressed in a radio group selects, if any.
     QRadioButton* ArrowTarget(QObject* watched, int key) const;
 
-    std::array<QCheckBox*, 34> SymbolBoxes{};
+    std::array<QCheckBox*, SymbolSet::Count + 1> SymbolBoxes{};
     std::string LetterPool;
     std::string SymbolPool;
 
