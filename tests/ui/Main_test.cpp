@@ -532,6 +532,40 @@ INSTANTIATE_TEST_SUITE_P(
         return "AlphaCase" + (stored.front() == '-' ? "Minus" + stored.substr(1) : stored);
     });
 
+// A need box checked alone by a click, and its kind's box on so that it is not greyed.
+struct NeedAlone {
+    QCheckBox* TfrmMain::*need;
+    QCheckBox* TfrmMain::*kind;
+    const char* stored;
+};
+
+void PrintTo(const NeedAlone& c, std::ostream* out) { *out << c.stored; }
+
+class NeedAloneTest : public MainWindowTest, public testing::WithParamInterface<NeedAlone> {};
+
+// Each need is stored as its own kind's, whichever box is checked.
+TEST_P(NeedAloneTest, IsSavedAsItsOwnNeedAndNoOther)
+{
+    const NeedAlone& c = GetParam();
+    TfrmMain& w = Start();
+    if (!(w.*c.kind)->isChecked()) {
+        Click(w.*c.kind);
+    }
+    Click(w.*c.need);
+    ASSERT_TRUE((w.*c.need)->isChecked());
+
+    EXPECT_TRUE(w.close());
+    for (const char* need : {"AlphaNeed", "NumericNeed", "MarkNeed"}) {
+        EXPECT_EQ(Saved(need), std::string_view(need) == c.stored ? "1" : "0") << need;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(MainWindow, NeedAloneTest,
+                         testing::Values(NeedAlone{&TfrmMain::chkNeed1, &TfrmMain::chkKind1, "AlphaNeed"},
+                                         NeedAlone{&TfrmMain::chkNeed2, &TfrmMain::chkKind2, "NumericNeed"},
+                                         NeedAlone{&TfrmMain::chkNeed3, &TfrmMain::chkKind3, "MarkNeed"}),
+                         [](const testing::TestParamInfo<NeedAlone>& info) { return info.param.stored; });
+
 TEST_F(MainWindowTest, RulesGreyControlsWithoutTouchingTheirChecks)
 {
     Store("AlphaNeed", "1");
