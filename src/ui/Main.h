@@ -12,6 +12,7 @@
 
 #include <array>
 #include <memory>
+#include <span>
 #include <string>
 
 class QCheckBox;
@@ -107,10 +108,18 @@ private:
     void UpdateLetterControls();
     void UpdateSymbolControls();
 
-    // Sets the control of one value as the load reads it, one line per control.
+    // A check box that holds one on/off choice of the record, checked when the choice is on.
+    struct ChoiceBox {
+        QCheckBox* TfrmMain::*Box;
+        bool GenerationSettings::*Choice;
+    };
+    // Every such box: the load sets them, and the save reads them, from here alone.
+    static std::span<const ChoiceBox> ChoiceBoxes();
+
+    // Sets the control of one value as the load reads it.
     void ApplyStoredValue(SettingId id, const StoredChoices& choices);
-    // The choices as the controls hold them, one line per control: what a close saves, and
-    // what a generation composes with once the greyed-out need boxes are left out.
+    // The choices as the controls hold them: what a close saves, and what a generation
+    // composes with once the greyed-out need boxes are left out.
     GenerationSettings ChosenSettings() const;
     // The case that the case radios select; Both unless upper or lower is selected.
     CaseKind SelectedCase() const;

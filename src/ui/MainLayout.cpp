@@ -164,6 +164,19 @@ QIcon ApplicationIcon()
 
 } // namespace
 
+std::span<const TfrmMain::ChoiceBox> TfrmMain::ChoiceBoxes()
+{
+    static constexpr ChoiceBox boxes[] = {
+        {&TfrmMain::chkKind1, &GenerationSettings::UseLetters},
+        {&TfrmMain::chkKind2, &GenerationSettings::UseDigits},
+        {&TfrmMain::chkKind3, &GenerationSettings::UseSymbols},
+        {&TfrmMain::chkNeed1, &GenerationSettings::NeedLetter},
+        {&TfrmMain::chkNeed2, &GenerationSettings::NeedDigit},
+        {&TfrmMain::chkNeed3, &GenerationSettings::NeedSymbol},
+    };
+    return boxes;
+}
+
 void TfrmMain::CreateControls()
 {
     setObjectName(QStringLiteral("frmMain"));
