@@ -385,15 +385,15 @@ TEST_F(MainWindowTest, TabWalksTheSymbolBoxesDownTheFirstColumnAndUpTheOthers)
 {
     TfrmMain& w = Start();
     w.chkKind3->setChecked(true);
-    w.chkKind3->setFocus();
     std::vector<QWidget*> expected;
     for (const int index : {1,  2,  4,  3,  5,  10, 9,  8,  7,  6,  15, 14, 13, 12, 11, 20, 19,
                             18, 17, 16, 25, 24, 23, 22, 21, 30, 29, 28, 27, 26, 33, 32, 31}) {
         expected.push_back(w.SymbolBox(index));
     }
     expected.push_back(w.cmdOnOff);
-    std::vector<QWidget*> reached;
-    for (std::size_t step = 0; step < expected.size(); ++step) {
+    expected.front()->setFocus();
+    std::vector<QWidget*> reached = {QApplication::focusWidget()};
+    while (reached.size() < expected.size()) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         reached.push_back(QApplication::focusWidget());
     }
