@@ -85,13 +85,12 @@ StockWindow::StockWindow()
     PlaceButton<QCheckBox>(grpNeed, PlaceOf("chkNeed2"), QStringLiteral("必要"), defaults.NeedDigit);
     PlaceButton<QCheckBox>(grpNeed, PlaceOf("chkNeed3"), QStringLiteral("必要"), defaults.NeedSymbol);
 
-    for (int index = 1; index <= SymbolSet::Count; ++index) {
-        const std::string_view caption = SymbolTable[index].Caption;
-        const QByteArray name = "chkMark" + QByteArray::number(index);
+    for (const SymbolBoxEntry& entry : SymbolBoxTable) {
+        const std::string_view caption = SymbolTable[entry.Index].Caption;
         auto* box =
             new QCheckBox(QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size())), grpMark);
-        Place(box, name.constData(), RectOf(SymbolBoxPlace(index, index == SymbolSet::Count)));
-        box->setChecked(defaults.SymbolMask[index]);
+        Place(box, SymbolBoxPlace(entry));
+        box->setChecked(defaults.SymbolMask[entry.Index]);
         box->setFont(TerminalFont());
     }
     Place(new QPushButton(QStringLiteral("On <> Off"), grpMark), PlaceOf("cmdOnOff"));

@@ -2,7 +2,6 @@
 
 #include "settings/ValueAccess.h"
 
-#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <string_view>
@@ -11,75 +10,29 @@
 namespace pellox {
 namespace {
 
-enum class SettingEncoding {
-    Integer,    // decimal text of a 32-bit signed integer
-    Boolean,    // "1" or "0"
-    SymbolMask, // 33 characters "1" or "0"
-};
-
 using SettingField =
     std::variant<std::int32_t StoredChoices::*, bool StoredChoices::*, std::string StoredChoices::*>;
 
-// A value's default when read is its member in a fresh record.
 struct SettingEntry {
-    SettingId Id;
-    std::string_view Name;
     SettingEncoding Encoding;
     SettingField Field;
 };
 
 // In written order: entry i has the SettingId of value i.
 constexpr auto SettingsTable = std::to_array<SettingEntry>({
-    {SettingId::NumOption, "NumOption", SettingEncoding::Integer, &StoredChoices::NumOption},
-    {SettingId::FixNumber, "FixNumber", SettingEncoding::Integer, &StoredChoices::FixNumber},
-    {SettingId::StNumber, "StNumber", SettingEncoding::Integer, &StoredChoices::StNumber},
-    {SettingId::EdNumber, "EdNumber", SettingEncoding::Integer, &StoredChoices::EdNumber},
-    {SettingId::Alpha, "Alpha", SettingEncoding::Boolean, &StoredChoices::Alpha},
-    {SettingId::Numeric, "Numeric", SettingEncoding::Boolean, &StoredChoices::Numeric},
-    {SettingId::Mark, "Mark", SettingEncoding::Boolean, &StoredChoices::Mark},
-    {SettingId::AlphaNeed, "AlphaNeed", SettingEncoding::Boolean, &StoredChoices::AlphaNeed},
-    {SettingId::NumericNeed, "NumericNeed", SettingEncoding::Boolean, &StoredChoices::NumericNeed},
-    {SettingId::MarkNeed, "MarkNeed", SettingEncoding::Boolean, &StoredChoices::MarkNeed},
-    {SettingId::AlphaCase, "AlphaCase", SettingEncoding::Integer, &StoredChoices::AlphaCase},
-    {SettingId::MarkString, "MarkString", SettingEncoding::SymbolMask, &StoredChoices::MarkString},
+#define PELLOX_SETTING_ENTRY(name, encoding, loadPosition, member)                                           \
+    {SettingEncoding::encoding, &StoredChoices::name},
+    PELLOX_STORED_CHOICES(PELLOX_SETTING_ENTRY)
+#undef PELLOX_SETTING_ENTRY
 });
-
-constexpr bool InWrittenOrder()
-{
-    for (std::size_t i = 0; i < SettingsTable.size(); ++i) {
-        if (SettingsTable[i].Id != static_cast<SettingId>(i)) {
-            return false;
-        }
-    }
-    return true;
-}
-static_assert(InWrittenOrder(), "EntryOf looks an entry up by its SettingId");
-
-// The order of the reads, which is not the order of the writes: the lengths first, so that
-// the window can set its spinners before the mode, the case and the checks.
-constexpr auto LoadOrder = std::to_array<SettingId>(
-    {SettingId::FixNumber, SettingId::StNumber, SettingId::EdNumber, SettingId::NumOption,
-     SettingId::AlphaCase, SettingId::Alpha, SettingId::Numeric, SettingId::Mark, SettingId::AlphaNeed,
-     SettingId::NumericNeed, SettingId::MarkNeed, SettingId::MarkString});
-
-constexpr bool LoadsEveryValueOnce()
-{
-    for (const SettingEntry& entry : SettingsTable) {
-        if (std::count(LoadOrder.begin(), LoadOrder.end(), entry.Id) != 1) {
-            return false;
-        }
-    }
-    return LoadOrder.size() == SettingsTable.size();
-}
-static_assert(LoadsEveryValueOnce(), "a load reads each value once");
 
 const SettingEntry& EntryOf(SettingId id) { return SettingsTable[static_cast<std::size_t>(id)]; }
 
-void ReadSetting(SettingsBackend& backend, const std::string& section, const SettingEntry& entry,
-                 StoredChoices& choices)
+void ReadSetting(SettingsBackend& backend, const std::string& section, SettingId id, StoredChoices& choices)
 {
     static const StoredChoices defaults;
-    const std::string name(entry.Name);
+    const SettingEntry& entry = EntryOf(id);
+    const std::string name(StoredName(id));
     switch (entry.Encoding) {
     case SettingEncoding::Integer: {
         const auto field = std::get<std::int32_t StoredChoices::*>(entry.Field);
@@ -99,10 +52,11 @@ void ReadSetting(SettingsBackend& backend, const std::string& section, const Set
     }
 }
 
-void WriteSetting(SettingsBackend& backend, const std::string& section, const SettingEntry& entry,
+void WriteSetting(SettingsBackend& backend, const std::string& section, SettingId id,
                   const StoredChoices& choices)
 {
-    const std::string name(entry.Name);
+    const SettingEntry& entry = EntryOf(id);
+    const std::string name(StoredName(id));
     switch (entry.Encoding) {
     case SettingEncoding::Integer:
         WriteInteger(backend, section, name, choices.*std::get<std::int32_t StoredChoices::*>(entry.Field));
@@ -143,7 +97,7 @@ StoredChoices LoadChoices(SettingsBackend& backend, const LoadSink& sink, const 
     StoredChoices choices;
     WithOpenKey(backend, keyPath, [&] {
         for (SettingId id : LoadOrder) {
-            ReadSetting(backend, section, EntryOf(id), choices);
+            ReadSetting(backend, section, id, choices);
             if (sink) {
                 sink(id, choices);
             }
@@ -156,8 +110,8 @@ void SaveChoices(SettingsBackend& backend, const StoredChoices& choices, const s
                  const std::string& section)
 {
     WithOpenKey(backend, keyPath, [&] {
-        for (const SettingEntry& entry : SettingsTable) {
-            WriteSetting(backend, section, entry, choices);
+        for (SettingId id : WriteOrder) {
+            WriteSetting(backend, section, id, choices);
         }
     });
 }

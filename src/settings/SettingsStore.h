@@ -1,5 +1,5 @@
 #pragma once
-// The load and save of the twelve stored values (StoredChoices) over a settings backend;
+// The load and save of the stored values (StoredChoices) over a settings backend;
 // knows nothing of the window.
 
 #include "settings/SettingsBackend.h"
@@ -22,7 +22,7 @@ StoredChoices LoadChoices(SettingsBackend& backend, const LoadSink& sink,
                           const std::string& keyPath = DefaultKeyPath,
                           const std::string& section = DefaultSection);
 
-// Writes all twelve values in table order; a SettingsError stops the save at that value.
+// Writes every value in table order; a SettingsError stops the save at that value.
 void SaveChoices(SettingsBackend& backend, const StoredChoices& choices,
                  const std::string& keyPath = DefaultKeyPath, const std::string& section = DefaultSection);
 

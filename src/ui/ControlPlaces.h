@@ -1,7 +1,7 @@
 #pragma once
 // Where the main window's controls stand, in device-independent pixels within their parent's
 // client area: the design's rectangle of every control that the layout places by name, and
-// the rule that places the symbol boxes. A control whose caption needs
+// the table and rule that place the symbol boxes. A control whose caption needs
 // more room grows from here. Standard C++ alone, so that the end-to-end tests' layout dump,
 // which tells the tests where to click, is built from this table with any compiler.
 
@@ -59,13 +59,35 @@ inline constexpr std::array ControlPlaces = {
     ControlPlace{"lblAbout", "frmMain", 0, 0, 0, 0},
 };
 
-// The rectangle of a symbol box, numbered from 1 as the symbols are: five to a column, and
-// the last one («Space») wider. Its name is chkMark and its number.
-constexpr ControlPlace SymbolBoxPlace(int index, bool last)
+// A symbol box: the number of its symbol, from 1, and its name.
+struct SymbolBoxEntry {
+    int Index;
+    std::string_view Name;
+};
+
+// Every symbol box, in tab order: down the first column (4 before 3), then up each following
+// column from its bottom box to its top box. The window's boxes, their places and their tab
+// order all come from here.
+// clang-format off
+inline constexpr auto SymbolBoxTable = std::to_array<SymbolBoxEntry>({
+    {1, "chkMark1"}, {2, "chkMark2"}, {4, "chkMark4"}, {3, "chkMark3"}, {5, "chkMark5"},
+    {10, "chkMark10"}, {9, "chkMark9"}, {8, "chkMark8"}, {7, "chkMark7"}, {6, "chkMark6"},
+    {15, "chkMark15"}, {14, "chkMark14"}, {13, "chkMark13"}, {12, "chkMark12"}, {11, "chkMark11"},
+    {20, "chkMark20"}, {19, "chkMark19"}, {18, "chkMark18"}, {17, "chkMark17"}, {16, "chkMark16"},
+    {25, "chkMark25"}, {24, "chkMark24"}, {23, "chkMark23"}, {22, "chkMark22"}, {21, "chkMark21"},
+    {30, "chkMark30"}, {29, "chkMark29"}, {28, "chkMark28"}, {27, "chkMark27"}, {26, "chkMark26"},
+    {33, "chkMark33"}, {32, "chkMark32"}, {31, "chkMark31"},
+});
+// clang-format on
+
+// The rectangle of a symbol box: five to a column, numbered down each column, and the last
+// one («Space») wider.
+constexpr ControlPlace SymbolBoxPlace(const SymbolBoxEntry& box)
 {
-    const auto column = static_cast<std::size_t>((index - 1) / 5);
-    const int row = (index - 1) % 5;
-    return {{}, "grpMark", SymbolColumnLefts[column], 24 + 24 * row, last ? 65 : 49, 17};
+    const auto column = static_cast<std::size_t>((box.Index - 1) / 5);
+    const int row = (box.Index - 1) % 5;
+    const bool last = box.Index == static_cast<int>(SymbolBoxTable.size());
+    return {box.Name, "grpMark", SymbolColumnLefts[column], 24 + 24 * row, last ? 65 : 49, 17};
 }
 
 // The index of the named control in the table, or the table's size when it has none.

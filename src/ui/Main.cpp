@@ -62,7 +62,6 @@ TfrmMain::TfrmMain(std::unique_ptr<SettingsBackend> settings, std::unique_ptr<Ra
 {
     CreateControls();
     BindHandlers();
-    FormCreate();
 }
 
 TfrmMain::~TfrmMain()
@@ -385,27 +384,16 @@ void TfrmMain::ApplyStoredValue(SettingId id, const StoredChoices& choices)
             CaseRadio(*letterCase)->setChecked(true);
         }
         break;
-    case SettingId::Alpha:
-        chkKind1->setChecked(stored.UseLetters);
-        break;
-    case SettingId::Numeric:
-        chkKind2->setChecked(stored.UseDigits);
-        break;
-    case SettingId::Mark:
-        chkKind3->setChecked(stored.UseSymbols);
-        break;
-    case SettingId::AlphaNeed:
-        chkNeed1->setChecked(stored.NeedLetter);
-        break;
-    case SettingId::NumericNeed:
-        chkNeed2->setChecked(stored.NeedDigit);
-        break;
-    case SettingId::MarkNeed:
-        chkNeed3->setChecked(stored.NeedSymbol);
-        break;
     case SettingId::MarkString:
         for (int index = 1; index <= SymbolSet::Count; ++index) {
             SymbolBox(index)->setChecked(stored.SymbolMask[index]);
+        }
+        break;
+    default:
+        for (const ChoiceBox& choice : ChoiceBoxes()) {
+            if (HoldsMember(id, choice.Choice)) {
+                (this->*choice.Box)->setChecked(stored.*choice.Choice);
+            }
         }
         break;
     }
@@ -418,13 +406,10 @@ GenerationSettings TfrmMain::ChosenSettings() const
     settings.FixedLength = WholeLength(numFix);
     settings.RangeStart = WholeLength(numRnd1);
     settings.RangeEnd = WholeLength(numRnd2);
-    settings.UseLetters = chkKind1->isChecked();
-    settings.UseDigits = chkKind2->isChecked();
-    settings.UseSymbols = chkKind3->isChecked();
     settings.LetterCase = SelectedCase();
-    settings.NeedLetter = chkNeed1->isChecked();
-    settings.NeedDigit = chkNeed2->isChecked();
-    settings.NeedSymbol = chkNeed3->isChecked();
+    for (const ChoiceBox& choice : ChoiceBoxes()) {
+        settings.*choice.Choice = (this->*choice.Box)->isChecked();
+    }
     for (int index = 1; index <= SymbolSet::Count; ++index) {
         settings.SymbolMask[index] = SymbolBox(index)->isChecked();
     }

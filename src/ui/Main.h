@@ -12,6 +12,7 @@
 
 #include <array>
 #include <memory>
+#include <span>
 #include <string>
 
 class QCheckBox;
@@ -56,39 +57,7 @@ public:
     QRadioButton* optCase2;
     QRadioButton* optCase3;
     QGroupBox* grpMark;
-    QCheckBox* chkMark1;
-    QCheckBox* chkMark2;
-    QCheckBox* chkMark4;
-    QCheckBox* chkMark3;
-    QCheckBox* chkMark5;
-    QCheckBox* chkMark10;
-    QCheckBox* chkMark9;
-    QCheckBox* chkMark8;
-    QCheckBox* chkMark7;
-    QCheckBox* chkMark6;
-    QCheckBox* chkMark15;
-    QCheckBox* chkMark14;
-    QCheckBox* chkMark13;
-    QCheckBox* chkMark12;
-    QCheckBox* chkMark11;
-    QCheckBox* chkMark20;
-    QCheckBox* chkMark19;
-    QCheckBox* chkMark18;
-    QCheckBox* chkMark17;
-    QCheckBox* chkMark16;
-    QCheckBox* chkMark25;
-    QCheckBox* chkMark24;
-    QCheckBox* chkMark23;
-    QCheckBox* chkMark22;
-    QCheckBox* chkMark21;
-    QCheckBox* chkMark30;
-    QCheckBox* chkMark29;
-    QCheckBox* chkMark28;
-    QCheckBox* chkMark27;
-    QCheckBox* chkMark26;
-    QCheckBox* chkMark33;
-    QCheckBox* chkMark32;
-    QCheckBox* chkMark31;
+    // The symbol boxes, chkMark1 to chkMark33, are SymbolBox(1) to SymbolBox(33).
     QLabel* lblAbout;
     TNValEdit* numFix;
     TUpDown* UpDown1;
@@ -118,7 +87,6 @@ private:
     void SetTabOrder();
     void BindHandlers();
 
-    void FormCreate();
     void FormActivate();
     // True when the choices were saved and the window may close.
     bool FormClose();
@@ -140,10 +108,18 @@ private:
     void UpdateLetterControls();
     void UpdateSymbolControls();
 
-    // Sets the control of one value as the load reads it, one line per control.
+    // A check box that holds one on/off choice of the record, checked when the choice is on.
+    struct ChoiceBox {
+        QCheckBox* TfrmMain::*Box;
+        bool GenerationSettings::*Choice;
+    };
+    // Every such box: the load sets them, and the save reads them, from here alone.
+    static std::span<const ChoiceBox> ChoiceBoxes();
+
+    // Sets the control of one value as the load reads it.
     void ApplyStoredValue(SettingId id, const StoredChoices& choices);
-    // The choices as the controls hold them, one line per control: what a close saves, and
-    // what a generation composes with once the greyed-out need boxes are left out.
+    // The choices as the controls hold them: what a close saves, and what a generation
+    // composes with once the greyed-out need boxes are left out.
     GenerationSettings ChosenSettings() const;
     // The case that the case radios select; Both unless upper or lower is selected.
     CaseKind SelectedCase() const;
@@ -154,7 +130,7 @@ private:
     // The radio button that an arrow key pressed in a radio group selects, if any.
     QRadioButton* ArrowTarget(QObject* watched, int key) const;
 
-    std::array<QCheckBox*, 34> SymbolBoxes{};
+    std::array<QCheckBox*, SymbolSet::Count + 1> SymbolBoxes{};
     std::string LetterPool;
     std::string SymbolPool;
 

@@ -83,32 +83,21 @@ TUpDown* MakeSpinner(QWidget* parent, const ControlPlace& place, TNValEdit* fiel
     return spinner;
 }
 
-// The symbol boxes in their tab order: down the first column (4 before 3), then up each
-// following column from its bottom box to its top box.
-constexpr std::array<int, SymbolSet::Count> SymbolTabOrder = {1,  2,  4,  3,  5,  10, 9,  8,  7,  6,  15,
-                                                              14, 13, 12, 11, 20, 19, 18, 17, 16, 25, 24,
-                                                              23, 22, 21, 30, 29, 28, 27, 26, 33, 32, 31};
+constexpr bool HasABoxForEverySymbolOnce()
+{
+    for (int index = 1; index <= SymbolSet::Count; ++index) {
+        if (std::count_if(SymbolBoxTable.begin(), SymbolBoxTable.end(),
+                          [index](const SymbolBoxEntry& entry) { return entry.Index == index; }) != 1) {
+            return false;
+        }
+    }
+    return SymbolBoxTable.size() == SymbolSet::Count;
+}
+static_assert(HasABoxForEverySymbolOnce(), "the symbol box table has a box for every symbol, once");
 
 // No control comes closer than this to its parent's right edge, as the kind and need boxes
 // and the generate button stand in the design.
 constexpr int RightMargin = 8;
-
-using SymbolMember = QCheckBox* TfrmMain::*;
-// Four to a line, as the boxes are numbered; clang-format would give each its own line.
-// clang-format off
-const std::array<SymbolMember, SymbolSet::Count + 1> SymbolMembers = {
-    nullptr,
-    &TfrmMain::chkMark1, &TfrmMain::chkMark2, &TfrmMain::chkMark3, &TfrmMain::chkMark4,
-    &TfrmMain::chkMark5, &TfrmMain::chkMark6, &TfrmMain::chkMark7, &TfrmMain::chkMark8,
-    &TfrmMain::chkMark9, &TfrmMain::chkMark10, &TfrmMain::chkMark11, &TfrmMain::chkMark12,
-    &TfrmMain::chkMark13, &TfrmMain::chkMark14, &TfrmMain::chkMark15, &TfrmMain::chkMark16,
-    &TfrmMain::chkMark17, &TfrmMain::chkMark18, &TfrmMain::chkMark19, &TfrmMain::chkMark20,
-    &TfrmMain::chkMark21, &TfrmMain::chkMark22, &TfrmMain::chkMark23, &TfrmMain::chkMark24,
-    &TfrmMain::chkMark25, &TfrmMain::chkMark26, &TfrmMain::chkMark27, &TfrmMain::chkMark28,
-    &TfrmMain::chkMark29, &TfrmMain::chkMark30, &TfrmMain::chkMark31, &TfrmMain::chkMark32,
-    &TfrmMain::chkMark33
-};
-// clang-format on
 
 // A push button's caption keeps the style's button margin to the frame on both sides. A
 // button too narrow for it widens to the right up to the right margin, and then to the left.
@@ -156,6 +145,19 @@ QIcon ApplicationIcon()
 }
 
 } // namespace
+
+std::span<const TfrmMain::ChoiceBox> TfrmMain::ChoiceBoxes()
+{
+    static constexpr ChoiceBox boxes[] = {
+        {&TfrmMain::chkKind1, &GenerationSettings::UseLetters},
+        {&TfrmMain::chkKind2, &GenerationSettings::UseDigits},
+        {&TfrmMain::chkKind3, &GenerationSettings::UseSymbols},
+        {&TfrmMain::chkNeed1, &GenerationSettings::NeedLetter},
+        {&TfrmMain::chkNeed2, &GenerationSettings::NeedDigit},
+        {&TfrmMain::chkNeed3, &GenerationSettings::NeedSymbol},
+    };
+    return boxes;
+}
 
 void TfrmMain::CreateControls()
 {
@@ -234,17 +236,16 @@ void TfrmMain::CreateControls()
 
 void TfrmMain::CreateSymbolBoxes(const SymbolSet& checked)
 {
-    for (const int index : SymbolTabOrder) {
-        const std::string_view caption = SymbolTable[index].Caption;
-        const QByteArray name = "chkMark" + QByteArray::number(index);
+    for (const SymbolBoxEntry& entry : SymbolBoxTable) {
+        const std::string_view caption = SymbolTable[entry.Index].Caption;
         QCheckBox* box = Place(
             new TMarkBox(QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size())), grpMark),
-            name.constData(), RectOf(SymbolBoxPlace(index, index == SymbolSet::Count)));
-        box->setChecked(checked[index]);
+            SymbolBoxPlace(entry));
+        box->setChecked(checked[entry.Index]);
         box->setFont(TerminalFont());
-        const std::string_view spoken = SymbolTable[index].SpokenName;
+        const std::string_view spoken = SymbolTable[entry.Index].SpokenName;
         box->setAccessibleName(QString::fromUtf8(spoken.data(), static_cast<qsizetype>(spoken.size())));
-        this->*SymbolMembers[static_cast<std::size_t>(index)] = box;
+        SymbolBoxes[static_cast<std::size_t>(entry.Index)] = box;
     }
 }
 
@@ -252,19 +253,12 @@ void TfrmMain::SetTabOrder()
 {
     std::vector<QWidget*> order = {txtPassword, cmdMake,  optNum1,  numFix,   optNum2,  numRnd1, numRnd2,
                                    chkKind1,    optCase1, optCase2, optCase3, chkKind2, chkKind3};
-    for (const int index : SymbolTabOrder) {
-        order.push_back(this->*SymbolMembers[static_cast<std::size_t>(index)]);
+    for (const SymbolBoxEntry& entry : SymbolBoxTable) {
+        order.push_back(SymbolBox(entry.Index));
     }
     order.insert(order.end(), {cmdOnOff, chkNeed1, chkNeed2, chkNeed3});
     for (std::size_t i = 1; i < order.size(); ++i) {
         setTabOrder(order[i - 1], order[i]);
-    }
-}
-
-void TfrmMain::FormCreate()
-{
-    for (int index = 1; index <= SymbolSet::Count; ++index) {
-        SymbolBoxes[static_cast<std::size_t>(index)] = this->*SymbolMembers[static_cast<std::size_t>(index)];
     }
 }
 

@@ -7,6 +7,7 @@
 #   PELLOX_E2E_BELL       the helper that waits for the X bell
 #   PELLOX_E2E_KEEPER     the stand-in clipboard manager (only where a scenario starts one)
 #   PELLOX_E2E_LAYOUT     the dump of the window's layout table
+#   PELLOX_E2E_STORED_NAMES  the list of the stored values' names
 #   PELLOX_E2E_ARTIFACTS  where screenshots go
 # Every wait polls with a deadline; the EXIT trap stops every process started here.
 
@@ -17,10 +18,12 @@ set -euo pipefail
 : "${PELLOX_E2E_BELL:?the bell helper is not given}"
 : "${PELLOX_E2E_ARTIFACTS:?the artifact folder is not given}"
 : "${PELLOX_E2E_LAYOUT:?the layout dump is not given}"
+: "${PELLOX_E2E_STORED_NAMES:?the list of stored names is not given}"
 
-# The twelve stored values in the order they are written.
-readonly SETTING_NAMES=(NumOption FixNumber StNumber EdNumber Alpha Numeric Mark
-    AlphaNeed NumericNeed MarkNeed AlphaCase MarkString)
+# The stored values in the order they are written.
+mapfile -t SETTING_NAMES < <("$PELLOX_E2E_STORED_NAMES")
+[ "${#SETTING_NAMES[@]}" -gt 0 ] || { echo "FAIL: $PELLOX_E2E_STORED_NAMES listed no stored values" >&2; exit 1; }
+readonly SETTING_NAMES
 
 E2E_WORK=$(mktemp -d "${TMPDIR:-/tmp}/pellox-e2e.XXXXXX")
 XVFB_PID=""
@@ -514,16 +517,16 @@ SavedNames() {
         "$E2E_WORK/config/Harvane.ini"
 }
 
-# ExpectSaved NAME=TEXT...: the settings file holds exactly the twelve values, with
+# ExpectSaved NAME=TEXT...: the settings file holds exactly the stored values, with
 # these texts for the names given.
 ExpectSaved() {
     local file="$E2E_WORK/config/Harvane.ini"
     [ -f "$file" ] || Fail "closing wrote no settings file at \$XDG_CONFIG_HOME/Harvane.ini"
-    local names twelve
+    local names all
     names=$(SavedNames | sort | tr '\n' ' ')
-    twelve=$(printf '%s\n' "${SETTING_NAMES[@]}" | sort | tr '\n' ' ')
-    [ "$names" = "$twelve" ] ||
-        Fail "the [Pellox] section holds «$names», not the twelve values:"$'\n'"$(cat "$file")"
+    all=$(printf '%s\n' "${SETTING_NAMES[@]}" | sort | tr '\n' ' ')
+    [ "$names" = "$all" ] ||
+        Fail "the [Pellox] section holds «$names», not the stored values «$all»:"$'\n'"$(cat "$file")"
     local pair text
     for pair in "$@"; do
         text=$(SavedValue "${pair%%=*}") || Fail "no ${pair%%=*} saved"

@@ -32,11 +32,9 @@ const std::string ForeignContent = "; shared by several programs\n"
 std::string TextOfChoices(const StoredChoices& c)
 {
     std::ostringstream out;
-    out << "NumOption=" << c.NumOption << "\nFixNumber=" << c.FixNumber << "\nStNumber=" << c.StNumber
-        << "\nEdNumber=" << c.EdNumber << "\nAlpha=" << c.Alpha << "\nNumeric=" << c.Numeric
-        << "\nMark=" << c.Mark << "\nAlphaNeed=" << c.AlphaNeed << "\nNumericNeed=" << c.NumericNeed
-        << "\nMarkNeed=" << c.MarkNeed << "\nAlphaCase=" << c.AlphaCase << "\nMarkString=" << c.MarkString
-        << "\n";
+#define PELLOX_VALUE_LINE(name, encoding, loadPosition, member) out << #name "=" << c.name << "\n";
+    PELLOX_STORED_CHOICES(PELLOX_VALUE_LINE)
+#undef PELLOX_VALUE_LINE
     return out.str();
 }
 

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -99,7 +100,7 @@ TEST_F(RegistryBackendTest, LoadCreatesTheKeyButNotTheSection)
     EXPECT_FALSE(KeyExists("Pellox"));
 }
 
-TEST_F(RegistryBackendTest, AllTwelveRoundTripAsZeroTerminatedText)
+TEST_F(RegistryBackendTest, EveryValueRoundTripsAsZeroTerminatedText)
 {
     SaveChoices(*backend, SampleChoicesA(), keyPath);
     EXPECT_EQ(LoadChoices(*backend, nullptr, keyPath), SampleChoicesA());
@@ -207,8 +208,8 @@ TEST_F(RegistryBackendTest, WrongTypeInTheMiddleKeepsTheValuesReadBefore)
         last = c;
     };
     EXPECT_THROW(LoadChoices(*backend, sink, keyPath), SettingsError);
-    EXPECT_EQ(applied, (std::vector{SettingId::FixNumber, SettingId::StNumber, SettingId::EdNumber,
-                                    SettingId::NumOption, SettingId::AlphaCase}));
+    EXPECT_EQ(applied, std::vector(LoadOrder.begin(),
+                                   std::find(LoadOrder.begin(), LoadOrder.end(), SettingId::Alpha)));
     EXPECT_EQ(last.EdNumber, 999);
     EXPECT_EQ(last.AlphaCase, 1);
 }

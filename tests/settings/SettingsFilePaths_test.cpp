@@ -10,6 +10,8 @@
 
 #include <chrono>
 #include <cstring>
+#include <sstream>
+#include <string_view>
 #include <sys/socket.h>
 #include <sys/un.h>
 
@@ -245,24 +247,17 @@ TEST_F(ScratchConfigTest, NamesInOtherSpellingsAreTheValuesAndASaveKeepsTheirSpe
     EXPECT_EQ(Load(), expected);
 
     Save(SampleChoicesB());
-    EXPECT_EQ(ReadFile(), "[ pellox ]\r\n"
-                          " fixNumber =7\r\n"
-                          "FIXNUMBER=6\r\n"
-                          "alpha\t=1\r\n"
-                          "NumOption=0\r\n"
-                          "StNumber=3\r\n"
-                          "EdNumber=4\r\n"
-                          "Numeric=1\r\n"
-                          "Mark=0\r\n"
-                          "AlphaNeed=0\r\n"
-                          "NumericNeed=0\r\n"
-                          "MarkNeed=0\r\n"
-                          "AlphaCase=0\r\n"
-                          "MarkString=" +
-                              SampleChoicesB().MarkString +
-                              "\r\n"
-                              "[Other]\r\n"
-                              "Mark=1\r\n");
+    // The two values found keep their lines and spellings; the others follow in written order.
+    const StoredChoices& b = SampleChoicesB();
+    std::ostringstream added;
+#define PELLOX_ADDED_LINE(name, encoding, loadPosition, member)                                              \
+    if (std::string_view(#name) != "FixNumber" && std::string_view(#name) != "Alpha") {                      \
+        added << #name "=" << b.name << "\r\n";                                                              \
+    }
+    PELLOX_STORED_CHOICES(PELLOX_ADDED_LINE)
+#undef PELLOX_ADDED_LINE
+    EXPECT_EQ(ReadFile(), "[ pellox ]\r\n fixNumber =7\r\nFIXNUMBER=6\r\nalpha\t=1\r\n" + added.str() +
+                              "[Other]\r\nMark=1\r\n");
     EXPECT_EQ(Load(), SampleChoicesB());
 }
 

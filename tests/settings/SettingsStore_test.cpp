@@ -2,9 +2,11 @@
 #include "settings/SettingsStore.h"
 
 #include "FakeSettingsBackend.h"
+#include "SampleChoices.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -14,49 +16,40 @@ namespace {
 
 using Kind = BackendCall::Kind;
 
-const std::vector<std::string> LoadOrderNames = {"FixNumber", "StNumber",    "EdNumber", "NumOption",
-                                                 "AlphaCase", "Alpha",       "Numeric",  "Mark",
-                                                 "AlphaNeed", "NumericNeed", "MarkNeed", "MarkString"};
-const std::vector<std::string> WriteOrderNames = {"NumOption",   "FixNumber", "StNumber",  "EdNumber",
-                                                  "Alpha",       "Numeric",   "Mark",      "AlphaNeed",
-                                                  "NumericNeed", "MarkNeed",  "AlphaCase", "MarkString"};
-
-// Every value different from its default.
-void StoreNonDefaults(FakeSettingsBackend& backend)
+std::vector<std::string> NamesIn(const auto& order)
 {
-    for (const auto& [name, text] :
-         std::vector<std::pair<std::string, std::string>>{{"NumOption", "1"},
-                                                          {"FixNumber", "20"},
-                                                          {"StNumber", "5"},
-                                                          {"EdNumber", "9"},
-                                                          {"Alpha", "0"},
-                                                          {"Numeric", "0"},
-                                                          {"Mark", "1"},
-                                                          {"AlphaNeed", "1"},
-                                                          {"NumericNeed", "1"},
-                                                          {"MarkNeed", "1"},
-                                                          {"AlphaCase", "0"},
-                                                          {"MarkString", std::string(33, '0')}}) {
-        backend.SetText("Pellox", name, text);
+    std::vector<std::string> names;
+    for (const SettingId id : order) {
+        names.emplace_back(StoredName(id));
+    }
+    return names;
+}
+
+const std::vector<std::string> LoadOrderNames = NamesIn(LoadOrder);
+const std::vector<std::string> WriteOrderNames = NamesIn(WriteOrder);
+
+// The texts of a record as a save writes them, planted in the backend without a call recorded.
+void StoreTextsOf(const StoredChoices& choices, FakeSettingsBackend& backend)
+{
+    FakeSettingsBackend saved;
+    SaveChoices(saved, choices);
+    for (const std::string& name : WriteOrderNames) {
+        backend.SetText("Pellox", name, saved.Text("Pellox", name).value());
     }
 }
 
-StoredChoices NonDefaultChoices()
+// The record with the value of this id taken from another.
+StoredChoices WithValueOf(SettingId id, StoredChoices choices, const StoredChoices& from)
 {
-    StoredChoices c;
-    c.NumOption = 1;
-    c.FixNumber = 20;
-    c.StNumber = 5;
-    c.EdNumber = 9;
-    c.Alpha = false;
-    c.Numeric = false;
-    c.Mark = true;
-    c.AlphaNeed = true;
-    c.NumericNeed = true;
-    c.MarkNeed = true;
-    c.AlphaCase = 0;
-    c.MarkString = std::string(33, '0');
-    return c;
+    switch (id) {
+#define PELLOX_TAKE_VALUE(name, encoding, loadPosition, member)                                              \
+    case SettingId::name:                                                                                    \
+        choices.name = from.name;                                                                            \
+        break;
+        PELLOX_STORED_CHOICES(PELLOX_TAKE_VALUE)
+#undef PELLOX_TAKE_VALUE
+    }
+    return choices;
 }
 
 struct SinkRecord {
@@ -76,7 +69,7 @@ TEST(LoadChoicesTest, EmptyKeyGivesTheFirstRunChoices)
     FakeSettingsBackend backend;
     SinkRecord record;
     EXPECT_EQ(LoadChoices(backend, record.Sink()), StoredChoices{});
-    EXPECT_EQ(record.Ids.size(), 12u);
+    EXPECT_EQ(record.Ids, std::vector(LoadOrder.begin(), LoadOrder.end()));
     ASSERT_FALSE(backend.Calls().empty());
     EXPECT_EQ(backend.Calls().front(), (BackendCall{Kind::Open, {}, "\\Software\\Harvane", {}}));
     EXPECT_EQ(backend.Calls().back().What, Kind::Close);
@@ -86,32 +79,45 @@ TEST(LoadChoicesTest, EmptyKeyGivesTheFirstRunChoices)
 TEST(LoadChoicesTest, ReadsInLoadOrderAndHandsOverEachValueRightAfterItsRead)
 {
     FakeSettingsBackend backend;
-    StoreNonDefaults(backend);
+    StoreTextsOf(SampleChoicesA(), backend);
     std::vector<std::size_t> callsAtSink;
-    std::vector<StoredChoices> seen;
-    const StoredChoices loaded = LoadChoices(backend, [&](SettingId, const StoredChoices& c) {
+    SinkRecord record;
+    const LoadSink sink = record.Sink();
+    const StoredChoices loaded = LoadChoices(backend, [&](SettingId id, const StoredChoices& c) {
         callsAtSink.push_back(backend.Calls().size());
-        seen.push_back(c);
+        sink(id, c);
     });
 
-    EXPECT_EQ(loaded, NonDefaultChoices());
+    EXPECT_EQ(loaded, SampleChoicesA());
     EXPECT_EQ(backend.NamesOf(Kind::Read), LoadOrderNames);
     for (const BackendCall& call : backend.Calls()) {
         if (call.What == Kind::Read) {
             EXPECT_EQ(call.Section, "Pellox");
         }
     }
-    // Open, then read i at position i + 1: the sink runs between that read and the next.
-    ASSERT_EQ(callsAtSink.size(), 12u);
-    for (std::size_t i = 0; i < 12; ++i) {
+    // Open, then read i at position i + 1: the sink runs between that read and the next, and
+    // sees the values read so far, the others still at their defaults.
+    ASSERT_EQ(record.Ids, std::vector(LoadOrder.begin(), LoadOrder.end()));
+    StoredChoices readSoFar;
+    for (std::size_t i = 0; i < LoadOrder.size(); ++i) {
         EXPECT_EQ(callsAtSink[i], i + 2) << LoadOrderNames[i];
+        readSoFar = WithValueOf(LoadOrder[i], readSoFar, SampleChoicesA());
+        EXPECT_EQ(record.Seen[i], readSoFar) << "after " << LoadOrderNames[i];
     }
-    // After the three lengths the mode is still the default, after the mode it is loaded.
-    EXPECT_EQ(seen[2].EdNumber, 9);
-    EXPECT_EQ(seen[2].NumOption, 0);
-    EXPECT_EQ(seen[3].NumOption, 1);
-    EXPECT_TRUE(seen[10].Alpha == false && seen[10].MarkNeed);
-    EXPECT_EQ(seen[10].MarkString, std::string(33, '1'));
+}
+
+// The window sets its spinners from the three lengths once the last of them is read, and only
+// then the length mode that enables their fields.
+TEST(LoadChoicesTest, ReadsTheLengthsBeforeEveryOtherValue)
+{
+    const auto at = [](SettingId id) { return std::find(LoadOrder.begin(), LoadOrder.end(), id); };
+    EXPECT_LT(at(SettingId::FixNumber), at(SettingId::EdNumber));
+    EXPECT_LT(at(SettingId::StNumber), at(SettingId::EdNumber));
+    for (const SettingId id : LoadOrder) {
+        if (id != SettingId::FixNumber && id != SettingId::StNumber && id != SettingId::EdNumber) {
+            EXPECT_GT(at(id), at(SettingId::EdNumber)) << StoredName(id);
+        }
+    }
 }
 
 // A stored text, and how the loaded record differs from the first-run one because of it.
@@ -174,7 +180,7 @@ TEST_P(LoadFailureTest, WrongTypeStopsTheLoadAtThatValue)
     const std::size_t failing = GetParam();
     const std::string& name = LoadOrderNames[failing];
     FakeSettingsBackend backend;
-    StoreNonDefaults(backend);
+    StoreTextsOf(SampleChoicesA(), backend);
     backend.SetOtherType("Pellox", name);
     SinkRecord record;
 
@@ -191,8 +197,9 @@ TEST_P(LoadFailureTest, WrongTypeStopsTheLoadAtThatValue)
     EXPECT_EQ(backend.Calls().back().What, Kind::Close);
 }
 
-// The first value, one in the middle (Alpha, after the lengths, mode and case), the last.
-INSTANTIATE_TEST_SUITE_P(Positions, LoadFailureTest, testing::Values(0u, 5u, 11u));
+// The first value, one in the middle, the last.
+INSTANTIATE_TEST_SUITE_P(Positions, LoadFailureTest,
+                         testing::Values(0u, StoredValueCount / 2, StoredValueCount - 1));
 
 TEST(LoadChoicesTest, UndeliveredValueStopsTheLoadWithItsMessage)
 {
@@ -218,27 +225,40 @@ TEST(LoadChoicesTest, UsesTheGivenKeyAndSection)
     EXPECT_EQ(backend.Calls().front().Name, "\\Software\\Test");
 }
 
-TEST(SaveChoicesTest, WritesAllTwelveInTableOrderBetweenOpenAndClose)
+TEST(SaveChoicesTest, WritesEveryValueInTableOrderBetweenOpenAndClose)
 {
     FakeSettingsBackend backend;
     SaveChoices(backend, StoredChoices{});
 
     const auto& calls = backend.Calls();
-    ASSERT_EQ(calls.size(), 14u);
+    ASSERT_EQ(calls.size(), WriteOrderNames.size() + 2);
     EXPECT_EQ(calls.front(), (BackendCall{Kind::Open, {}, "\\Software\\Harvane", {}}));
     EXPECT_EQ(calls.back().What, Kind::Close);
     EXPECT_EQ(backend.NamesOf(Kind::Write), WriteOrderNames);
-    const std::vector<std::string> texts = {"0", "8", "1", "1", "1", "1",
-                                            "0", "0", "0", "0", "2", std::string(33, '1')};
-    for (std::size_t i = 0; i < 12; ++i) {
-        EXPECT_EQ(calls[i + 1], (BackendCall{Kind::Write, "Pellox", WriteOrderNames[i], texts[i]}));
+    for (std::size_t i = 0; i < WriteOrderNames.size(); ++i) {
+        EXPECT_EQ(calls[i + 1].Section, "Pellox") << WriteOrderNames[i];
+    }
+}
+
+// The first run's texts as a newcomer's file holds them.
+TEST(SaveChoicesTest, WritesTheFirstRunTexts)
+{
+    FakeSettingsBackend backend;
+    SaveChoices(backend, StoredChoices{});
+    const std::pair<const char*, std::string> texts[] = {
+        {"NumOption", "0"},   {"FixNumber", "8"}, {"StNumber", "1"},  {"EdNumber", "1"},
+        {"Alpha", "1"},       {"Numeric", "1"},   {"Mark", "0"},      {"AlphaNeed", "0"},
+        {"NumericNeed", "0"}, {"MarkNeed", "0"},  {"AlphaCase", "2"}, {"MarkString", std::string(33, '1')},
+    };
+    for (const auto& [name, text] : texts) {
+        EXPECT_EQ(backend.Text("Pellox", name), text) << name;
     }
 }
 
 TEST(SaveChoicesTest, WritesTheRecordsTexts)
 {
     FakeSettingsBackend backend;
-    StoredChoices choices = NonDefaultChoices();
+    StoredChoices choices = SampleChoicesA();
     choices.FixNumber = StoredLength(7.9L);
     choices.StNumber = StoredLength(0.0L);
     choices.MarkString = "1" + std::string("0") + std::string(30, '1') + "0";
@@ -249,7 +269,7 @@ TEST(SaveChoicesTest, WritesTheRecordsTexts)
     EXPECT_EQ(backend.Text("Pellox", "StNumber"), "0");
     EXPECT_EQ(backend.Text("Pellox", "Alpha"), "0");
     EXPECT_EQ(backend.Text("Pellox", "Mark"), "1");
-    EXPECT_EQ(backend.Text("Pellox", "AlphaCase"), "0");
+    EXPECT_EQ(backend.Text("Pellox", "AlphaCase"), "1");
     EXPECT_EQ(backend.Text("Pellox", "MarkString"), "101111111111111111111111111111110");
 }
 
@@ -267,14 +287,15 @@ TEST(SaveChoicesTest, FailedValueStopsTheSaveWithEarlierValuesWritten)
     FakeSettingsBackend backend;
     backend.FailWriteOf("Mark");
     try {
-        SaveChoices(backend, NonDefaultChoices());
+        SaveChoices(backend, SampleChoicesA());
         FAIL() << "no error";
     } catch (const SettingsError& error) {
         EXPECT_STREQ(error.what(), "'Mark' の設定に失敗しました");
     }
     EXPECT_EQ(backend.Text("Pellox", "Numeric"), "0");
     EXPECT_EQ(backend.Text("Pellox", "Mark"), std::nullopt);
-    EXPECT_EQ(backend.NamesOf(Kind::Write).size(), 7u);
+    const auto failed = std::find(WriteOrderNames.begin(), WriteOrderNames.end(), "Mark");
+    EXPECT_EQ(backend.NamesOf(Kind::Write), std::vector(WriteOrderNames.begin(), failed + 1));
     EXPECT_EQ(backend.Calls().back().What, Kind::Close);
 }
 
@@ -297,8 +318,8 @@ TEST(SaveChoicesTest, SaveOverAWrongTypedValueLoadsAgain)
     FakeSettingsBackend backend;
     backend.SetOtherType("Pellox", "FixNumber");
     EXPECT_THROW(LoadChoices(backend, nullptr), SettingsError);
-    SaveChoices(backend, NonDefaultChoices());
-    EXPECT_EQ(LoadChoices(backend, nullptr), NonDefaultChoices());
+    SaveChoices(backend, SampleChoicesA());
+    EXPECT_EQ(LoadChoices(backend, nullptr), SampleChoicesA());
 }
 
 } // namespace

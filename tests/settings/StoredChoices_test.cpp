@@ -1,14 +1,22 @@
 #include "StoredChoicesPrinting.h"
 #include "settings/StoredChoices.h"
 
+#include "FakeSettingsBackend.h"
 #include "SampleChoices.h"
+#include "settings/SettingsStore.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <functional>
+#include <iterator>
 #include <limits>
+#include <map>
 #include <optional>
 #include <ostream>
+#include <string>
+#include <string_view>
 
 namespace pellox {
 namespace {
@@ -25,50 +33,82 @@ TEST(StoredLengthTest, TruncatesTowardZeroAndKeepsTheLow32Bits)
     EXPECT_EQ(StoredLength(std::numeric_limits<long double>::quiet_NaN()), 0);
 }
 
-// A record whose every choice differs from the first-run one.
-GenerationSettings AllChanged()
-{
-    GenerationSettings s;
-    s.LengthMode = LengthKind::Variable;
-    s.FixedLength = 20;
-    s.RangeStart = 12;
-    s.RangeEnd = 5;
-    s.UseLetters = false;
-    s.UseDigits = false;
-    s.UseSymbols = true;
-    s.LetterCase = CaseKind::Lower;
-    s.NeedLetter = true;
-    s.NeedDigit = true;
-    s.NeedSymbol = true;
-    s.SymbolMask[2] = false;
-    s.SymbolMask[33] = false;
-    return s;
-}
-
 TEST(StoredChoicesMapping, TheFirstRunRecordIsStoredAsTheDefaultsOfTheStoredValues)
 {
     EXPECT_EQ(ToStoredChoices(FirstRunSettings), StoredChoices{});
     EXPECT_EQ(ToGenerationSettings(StoredChoices{}), FirstRunSettings);
 }
 
-TEST(StoredChoicesMapping, EveryChoiceGoesToItsValueAndComesBack)
+// One choice changed from the first run, and the one stored value that must say so.
+struct OneChoice {
+    const char* Name; // the stored value
+    std::function<void(GenerationSettings&)> Change;
+    std::string Text;
+};
+
+void PrintTo(const OneChoice& c, std::ostream* os) { *os << c.Name << "=" << c.Text; }
+
+const OneChoice OneChoices[] = {
+    {"NumOption", [](auto& s) { s.LengthMode = LengthKind::Variable; }, "1"},
+    {"FixNumber", [](auto& s) { s.FixedLength = 20; }, "20"},
+    {"StNumber", [](auto& s) { s.RangeStart = 12; }, "12"},
+    {"EdNumber", [](auto& s) { s.RangeEnd = 5; }, "5"},
+    {"Alpha", [](auto& s) { s.UseLetters = false; }, "0"},
+    {"Numeric", [](auto& s) { s.UseDigits = false; }, "0"},
+    {"Mark", [](auto& s) { s.UseSymbols = true; }, "1"},
+    {"AlphaNeed", [](auto& s) { s.NeedLetter = true; }, "1"},
+    {"NumericNeed", [](auto& s) { s.NeedDigit = true; }, "1"},
+    {"MarkNeed", [](auto& s) { s.NeedSymbol = true; }, "1"},
+    {"AlphaCase", [](auto& s) { s.LetterCase = CaseKind::Upper; }, "0"},
+    {"AlphaCase", [](auto& s) { s.LetterCase = CaseKind::Lower; }, "1"},
+    {"MarkString", [](auto& s) { s.SymbolMask[2] = s.SymbolMask[33] = false; },
+     "101111111111111111111111111111110"},
+};
+
+// The stored texts of a record, by name, as a save writes them.
+std::map<std::string, std::string> SavedTexts(const GenerationSettings& settings,
+                                              FakeSettingsBackend& backend)
 {
-    const StoredChoices stored = ToStoredChoices(AllChanged());
-    StoredChoices expected;
-    expected.NumOption = 1;
-    expected.FixNumber = 20;
-    expected.StNumber = 12;
-    expected.EdNumber = 5;
-    expected.Alpha = false;
-    expected.Numeric = false;
-    expected.Mark = true;
-    expected.AlphaNeed = true;
-    expected.NumericNeed = true;
-    expected.MarkNeed = true;
-    expected.AlphaCase = 1;
-    expected.MarkString = "101111111111111111111111111111110";
-    EXPECT_EQ(stored, expected);
-    EXPECT_EQ(ToGenerationSettings(stored), AllChanged());
+    SaveChoices(backend, ToStoredChoices(settings));
+    std::map<std::string, std::string> texts;
+    for (const std::string_view name : StoredNames) {
+        texts[std::string(name)] = backend.Text(DefaultSection, std::string(name)).value_or("<missing>");
+    }
+    return texts;
+}
+
+class OneChoiceTest : public testing::TestWithParam<OneChoice> {};
+
+// A choice goes to its own value and to no other, and comes back from it alone: a value swapped
+// with another, on either side or both, or left out, fails here.
+TEST_P(OneChoiceTest, GoesToItsOwnValueAndComesBack)
+{
+    GenerationSettings changed = FirstRunSettings;
+    GetParam().Change(changed);
+    ASSERT_NE(changed, FirstRunSettings);
+    FakeSettingsBackend firstRun;
+    std::map<std::string, std::string> expected = SavedTexts(FirstRunSettings, firstRun);
+    ASSERT_TRUE(expected.contains(GetParam().Name));
+    expected[GetParam().Name] = GetParam().Text;
+
+    FakeSettingsBackend backend;
+    EXPECT_EQ(SavedTexts(changed, backend), expected);
+    EXPECT_EQ(ToGenerationSettings(LoadChoices(backend, nullptr)), changed);
+}
+
+INSTANTIATE_TEST_SUITE_P(EachChoice, OneChoiceTest, testing::ValuesIn(OneChoices));
+
+TEST(StoredChoicesMapping, EveryStoredValueHoldsAChoiceOfItsOwn)
+{
+    for (const std::string_view name : StoredNames) {
+        EXPECT_TRUE(std::any_of(std::begin(OneChoices), std::end(OneChoices),
+                                [&](const OneChoice& c) { return c.Name == name; }))
+            << name << " holds no choice of the cases above";
+    }
+}
+
+TEST(StoredChoicesMapping, SampleChoicesComeBackFromTheirRecord)
+{
     for (const StoredChoices& sample : {SampleChoicesA(), SampleChoicesB()}) {
         EXPECT_EQ(ToStoredChoices(ToGenerationSettings(sample)), sample);
     }

@@ -9,10 +9,13 @@ namespace pellox {
 
 inline void PrintTo(const StoredChoices& c, std::ostream* os)
 {
-    *os << "{NumOption " << c.NumOption << ", FixNumber " << c.FixNumber << ", StNumber " << c.StNumber
-        << ", EdNumber " << c.EdNumber << ", Alpha " << c.Alpha << ", Numeric " << c.Numeric << ", Mark "
-        << c.Mark << ", AlphaNeed " << c.AlphaNeed << ", NumericNeed " << c.NumericNeed << ", MarkNeed "
-        << c.MarkNeed << ", AlphaCase " << c.AlphaCase << ", MarkString " << c.MarkString << "}";
+    const char* separator = "{";
+#define PELLOX_PRINT_VALUE(name, encoding, loadPosition, member)                                             \
+    *os << separator << #name " " << c.name;                                                                 \
+    separator = ", ";
+    PELLOX_STORED_CHOICES(PELLOX_PRINT_VALUE)
+#undef PELLOX_PRINT_VALUE
+    *os << "}";
 }
 
 } // namespace pellox

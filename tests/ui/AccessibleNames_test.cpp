@@ -2,6 +2,7 @@
 // and every spinner arrow, has a Japanese name; the symbol boxes are told apart by theirs.
 
 #include "FakeSettingsBackend.h"
+#include "LayoutKinds.h"
 #include "generation/Pools.h"
 #include "generation/SystemRandomSource.h"
 #include "ui/Fonts.h"
@@ -97,9 +98,9 @@ TEST_F(AccessibleNamesTest, EveryControlThatTakesTheFocusAndEveryArrowHasAName)
         ++reachable;
         EXPECT_FALSE(AccessibleName(control).trimmed().isEmpty()) << control->objectName().toStdString();
     }
-    // The password field, two buttons, the length radios and fields, the kinds, the cases,
-    // the needs, the symbols and the six arrows.
-    EXPECT_EQ(reachable, 1 + 2 + 2 + 3 + 3 + 3 + 3 + 33 + 6);
+    // The password field, the buttons, radio buttons, length fields and check boxes, and two
+    // arrows to each spinner.
+    EXPECT_EQ(reachable, CountOfKinds({"txt", "cmd", "opt", "num", "chk"}) + 2 * CountOfKinds({"UpDown"}));
 }
 
 TEST_F(AccessibleNamesTest, TheSymbolBoxesAreToldApartByTheTableNames)

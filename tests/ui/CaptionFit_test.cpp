@@ -5,6 +5,7 @@
 // is measured.
 
 #include "FakeSettingsBackend.h"
+#include "LayoutKinds.h"
 #include "generation/SystemRandomSource.h"
 #include "ui/Fonts.h"
 #include "ui/Main.h"
@@ -178,9 +179,8 @@ TEST_F(CaptionFit, EveryCaptionIsDrawnWhollyInsideItsControl)
         }
         ++measured;
     }
-    // Four labels, the two length radios, the nine boxes and radios of the kinds and needs,
-    // the 33 symbols and the two buttons.
-    EXPECT_EQ(measured, 4 + 2 + 9 + 33 + 2);
+    // The labels, radio buttons, check boxes and buttons of the layout.
+    EXPECT_EQ(measured, CountOfKinds({"lbl", "Label", "opt", "chk", "cmd"}));
 }
 
 // Above «Space», a «_» at the bottom of its line would read as Space's overline: it stands
@@ -188,7 +188,7 @@ TEST_F(CaptionFit, EveryCaptionIsDrawnWhollyInsideItsControl)
 TEST_F(CaptionFit, TheUnderscoreStandsInItsOwnRow)
 {
     const qreal ratio = window->devicePixelRatioF();
-    const auto* underscore = dynamic_cast<const TMarkBox*>(window->chkMark32);
+    const auto* underscore = dynamic_cast<const TMarkBox*>(window->SymbolBox(32));
     ASSERT_NE(underscore, nullptr);
     ASSERT_EQ(underscore->text(), QStringLiteral("_"));
     CaptionPlace place = PlaceOf(underscore, underscore->text());
@@ -197,7 +197,7 @@ TEST_F(CaptionFit, TheUnderscoreStandsInItsOwnRow)
     const QRectF indicator = QRectF(place.Indicator).translated(underscore->pos());
     EXPECT_LE(ink.bottom(), indicator.bottom() + 1);
 
-    const QCheckBox* space = window->chkMark33;
+    const QCheckBox* space = window->SymbolBox(33);
     const QRectF spaceInk =
         InkOf(space, space->text(), PlaceOf(space, space->text()), ratio).translated(space->pos());
     // At least a third of the 24 px row pitch between the two.
@@ -241,7 +241,7 @@ TEST_F(CaptionFit, EverySymbolBoxShowsItsStateAsAPlainCheckBoxDoes)
     for (const bool symbolsOn : {false, true}) {
         window->chkKind3->setChecked(symbolsOn);
         plain.setEnabled(symbolsOn);
-        for (int index = 1; index <= 33; ++index) {
+        for (int index = 1; index <= SymbolSet::Count; ++index) {
             QCheckBox* box = window->SymbolBox(index);
             ASSERT_TRUE(box->isChecked());
             ASSERT_EQ(box->isEnabled(), symbolsOn);

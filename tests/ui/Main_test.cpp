@@ -2,9 +2,11 @@
 
 #include "FailingRandomSource.h"
 #include "FakeSettingsBackend.h"
+#include "LayoutKinds.h"
 #include "controls/Beep.h"
 #include "controls/NValEdit.h"
 #include "settings/StoredChoices.h"
+#include "ui/ControlPlaces.h"
 #include "ui/ErrorBox.h"
 #include "ui/Fonts.h"
 #include "ui/UpDown.h"
@@ -84,8 +86,8 @@ protected:
     void Restart()
     {
         auto saved = std::make_unique<FakeSettingsBackend>();
-        for (const char* name : {"NumOption", "FixNumber", "StNumber", "EdNumber", "Alpha", "Numeric", "Mark",
-                                 "AlphaNeed", "NumericNeed", "MarkNeed", "AlphaCase", "MarkString"}) {
+        for (const std::string_view value : StoredNames) {
+            const std::string name(value);
             if (auto text = backend->Text(Section, name)) {
                 saved->SetText(Section, name, *text);
             }
@@ -125,38 +127,33 @@ TEST_F(MainWindowTest, IsAFixedWindowCaptionedPelloxWithEveryNamedControl)
     EXPECT_TRUE(w.windowFlags() & Qt::WindowCloseButtonHint);
     EXPECT_FALSE(w.windowIcon().isNull());
 
-    // The layout's controls by name, each the member of that name; then every named widget of
-    // the window is one of them or a spinner's arrow, so a missing, renamed or extra control
-    // is named in the failure.
-    const std::vector<std::pair<std::string, const QWidget*>> controls{
+    // Each member is the control of its name.
+    const std::vector<std::pair<std::string, const QWidget*>> members{
         {"lblPasswd", w.lblPasswd}, {"txtPassword", w.txtPassword}, {"cmdMake", w.cmdMake},
         {"grpNum", w.grpNum},       {"optNum1", w.optNum1},         {"optNum2", w.optNum2},
         {"UpDown2", w.UpDown2},     {"UpDown3", w.UpDown3},         {"Label2", w.Label2},
         {"Label3", w.Label3},       {"grpCase", w.grpCase},         {"chkKind1", w.chkKind1},
         {"chkKind2", w.chkKind2},   {"chkKind3", w.chkKind3},       {"optCase1", w.optCase1},
         {"optCase2", w.optCase2},   {"optCase3", w.optCase3},       {"grpMark", w.grpMark},
-        {"chkMark1", w.chkMark1},   {"chkMark2", w.chkMark2},       {"chkMark4", w.chkMark4},
-        {"chkMark3", w.chkMark3},   {"chkMark5", w.chkMark5},       {"chkMark10", w.chkMark10},
-        {"chkMark9", w.chkMark9},   {"chkMark8", w.chkMark8},       {"chkMark7", w.chkMark7},
-        {"chkMark6", w.chkMark6},   {"chkMark15", w.chkMark15},     {"chkMark14", w.chkMark14},
-        {"chkMark13", w.chkMark13}, {"chkMark12", w.chkMark12},     {"chkMark11", w.chkMark11},
-        {"chkMark20", w.chkMark20}, {"chkMark19", w.chkMark19},     {"chkMark18", w.chkMark18},
-        {"chkMark17", w.chkMark17}, {"chkMark16", w.chkMark16},     {"chkMark25", w.chkMark25},
-        {"chkMark24", w.chkMark24}, {"chkMark23", w.chkMark23},     {"chkMark22", w.chkMark22},
-        {"chkMark21", w.chkMark21}, {"chkMark30", w.chkMark30},     {"chkMark29", w.chkMark29},
-        {"chkMark28", w.chkMark28}, {"chkMark27", w.chkMark27},     {"chkMark26", w.chkMark26},
-        {"chkMark33", w.chkMark33}, {"chkMark32", w.chkMark32},     {"chkMark31", w.chkMark31},
         {"lblAbout", w.lblAbout},   {"numFix", w.numFix},           {"UpDown1", w.UpDown1},
         {"numRnd1", w.numRnd1},     {"numRnd2", w.numRnd2},         {"cmdOnOff", w.cmdOnOff},
         {"grpNeed", w.grpNeed},     {"chkNeed1", w.chkNeed1},       {"chkNeed2", w.chkNeed2},
         {"chkNeed3", w.chkNeed3},   {"Label1", w.Label1},
     };
-    QStringList expected;
-    for (const auto& [name, control] : controls) {
+    for (const auto& [name, control] : members) {
         ASSERT_NE(control, nullptr) << name;
         EXPECT_EQ(control->objectName().toStdString(), name);
         EXPECT_TRUE(w.isAncestorOf(control)) << name;
-        expected << QString::fromStdString(name);
+    }
+    // Every named widget of the window is a control of the layout's tables or a spinner's
+    // arrow, and each of those is there, so a missing, renamed or extra control is named in
+    // the failure.
+    QStringList expected;
+    for (const ControlPlace& place : ControlPlaces) {
+        expected << QString::fromLatin1(place.Name.data(), static_cast<qsizetype>(place.Name.size()));
+    }
+    for (const SymbolBoxEntry& entry : SymbolBoxTable) {
+        expected << QString::fromLatin1(entry.Name.data(), static_cast<qsizetype>(entry.Name.size()));
     }
     for (const TUpDown* spinner : {w.UpDown1, w.UpDown2, w.UpDown3}) {
         for (const char* arrow : {"up", "down"}) {
@@ -181,11 +178,11 @@ TEST_F(MainWindowTest, IsAFixedWindowCaptionedPelloxWithEveryNamedControl)
     EXPECT_TRUE(unaccounted.isEmpty())
         << "named widgets outside the layout: " << unaccounted.join(", ").toStdString();
 
-    EXPECT_EQ(w.chkMark6->text(), QStringLiteral("&&"));
-    EXPECT_EQ(w.chkMark33->text(), QStringLiteral("Space"));
+    EXPECT_EQ(w.SymbolBox(6)->text(), QStringLiteral("&&"));
+    EXPECT_EQ(w.SymbolBox(33)->text(), QStringLiteral("Space"));
     EXPECT_EQ(w.lblPasswd->text(), QStringLiteral("パスワード："));
     EXPECT_EQ(w.Label2->text(), QStringLiteral("～"));
-    for (int index = 1; index <= 33; ++index) {
+    for (int index = 1; index <= SymbolSet::Count; ++index) {
         EXPECT_EQ(w.SymbolBox(index)->objectName(), QStringLiteral("chkMark%1").arg(index));
         EXPECT_TRUE(w.SymbolBox(index)->shortcut().isEmpty());
     }
@@ -225,11 +222,11 @@ TEST_F(MainWindowTest, CaptionsComeFromOneJapaneseFaceAndSymbolsFromAMonospaceOn
         << "the captions use " << captions.family().toStdString() << " although a Japanese face is installed";
     EXPECT_TRUE(QFontMetrics(w.grpCase->font()).inFont(QChar(u'ア')));
 
-    const QFontInfo symbols(w.chkMark13->font());
+    const QFontInfo symbols(w.SymbolBox(13)->font());
     EXPECT_EQ(symbols.pixelSize(), 19);
     EXPECT_TRUE(symbols.fixedPitch());
     EXPECT_EQ(QFontInfo(w.txtPassword->font()).family(), symbols.family());
-    const QFontMetrics metrics(w.chkMark13->font());
+    const QFontMetrics metrics(w.SymbolBox(13)->font());
     for (const char symbol : std::string_view("!\"#$%&'()=^~\\|@`[]{};:<>?/*-+.,_")) {
         EXPECT_TRUE(metrics.inFont(QLatin1Char(symbol))) << symbol;
     }
@@ -284,7 +281,7 @@ TEST_F(MainWindowTest, FirstRunShowsTheLayoutStatesWithTheRulesApplied)
     EXPECT_TRUE(w.chkKind1->isChecked());
     EXPECT_TRUE(w.chkKind2->isChecked());
     EXPECT_FALSE(w.chkKind3->isChecked());
-    for (int index = 1; index <= 33; ++index) {
+    for (int index = 1; index <= SymbolSet::Count; ++index) {
         EXPECT_TRUE(w.SymbolBox(index)->isChecked());
         EXPECT_FALSE(w.SymbolBox(index)->isEnabled());
     }
@@ -439,6 +436,26 @@ TEST_F(MainWindowTest, TabFromTheGenerateButtonSkipsTheDisabledRangeFields)
     EXPECT_EQ(reached, (std::vector<QWidget*>{w.optNum1, w.numFix, w.chkKind1, w.optCase3}));
 }
 
+// Down the first column with 4 before 3, then up each following column, then On <> Off.
+TEST_F(MainWindowTest, TabWalksTheSymbolBoxesDownTheFirstColumnAndUpTheOthers)
+{
+    TfrmMain& w = Start();
+    w.chkKind3->setChecked(true);
+    std::vector<QWidget*> expected;
+    for (const int index : {1,  2,  4,  3,  5,  10, 9,  8,  7,  6,  15, 14, 13, 12, 11, 20, 19,
+                            18, 17, 16, 25, 24, 23, 22, 21, 30, 29, 28, 27, 26, 33, 32, 31}) {
+        expected.push_back(w.SymbolBox(index));
+    }
+    expected.push_back(w.cmdOnOff);
+    expected.front()->setFocus();
+    std::vector<QWidget*> reached = {QApplication::focusWidget()};
+    while (reached.size() < expected.size()) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        reached.push_back(QApplication::focusWidget());
+    }
+    EXPECT_EQ(reached, expected);
+}
+
 TEST_F(MainWindowTest, AnArrowKeyInTheLengthRadiosSelectsTheOtherAndMovesToItsField)
 {
     TfrmMain& w = Start();
@@ -571,6 +588,40 @@ INSTANTIATE_TEST_SUITE_P(
         return "AlphaCase" + (stored.front() == '-' ? "Minus" + stored.substr(1) : stored);
     });
 
+// A need box checked alone by a click, and its kind's box on so that it is not greyed.
+struct NeedAlone {
+    QCheckBox* TfrmMain::*need;
+    QCheckBox* TfrmMain::*kind;
+    const char* stored;
+};
+
+void PrintTo(const NeedAlone& c, std::ostream* out) { *out << c.stored; }
+
+class NeedAloneTest : public MainWindowTest, public testing::WithParamInterface<NeedAlone> {};
+
+// Each need is stored as its own kind's, whichever box is checked.
+TEST_P(NeedAloneTest, IsSavedAsItsOwnNeedAndNoOther)
+{
+    const NeedAlone& c = GetParam();
+    TfrmMain& w = Start();
+    if (!(w.*c.kind)->isChecked()) {
+        Click(w.*c.kind);
+    }
+    Click(w.*c.need);
+    ASSERT_TRUE((w.*c.need)->isChecked());
+
+    EXPECT_TRUE(w.close());
+    for (const char* need : {"AlphaNeed", "NumericNeed", "MarkNeed"}) {
+        EXPECT_EQ(Saved(need), std::string_view(need) == c.stored ? "1" : "0") << need;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(MainWindow, NeedAloneTest,
+                         testing::Values(NeedAlone{&TfrmMain::chkNeed1, &TfrmMain::chkKind1, "AlphaNeed"},
+                                         NeedAlone{&TfrmMain::chkNeed2, &TfrmMain::chkKind2, "NumericNeed"},
+                                         NeedAlone{&TfrmMain::chkNeed3, &TfrmMain::chkKind3, "MarkNeed"}),
+                         [](const testing::TestParamInfo<NeedAlone>& info) { return info.param.stored; });
+
 TEST_F(MainWindowTest, RulesGreyControlsWithoutTouchingTheirChecks)
 {
     Store("AlphaNeed", "1");
@@ -587,7 +638,7 @@ TEST_F(MainWindowTest, RulesGreyControlsWithoutTouchingTheirChecks)
     EXPECT_TRUE(w.chkNeed1->isChecked());
 
     Click(w.chkKind3);
-    for (int index = 1; index <= 33; ++index) {
+    for (int index = 1; index <= SymbolSet::Count; ++index) {
         EXPECT_FALSE(w.SymbolBox(index)->isEnabled());
         EXPECT_TRUE(w.SymbolBox(index)->isChecked());
     }
@@ -613,11 +664,11 @@ TEST_F(MainWindowTest, OnOffInvertsEveryBoxAndTheNextGenerationSeesIt)
     TfrmMain& w = Start();
 
     Click(w.cmdOnOff);
-    EXPECT_FALSE(w.chkMark1->isChecked());
-    EXPECT_TRUE(w.chkMark2->isChecked());
+    EXPECT_FALSE(w.SymbolBox(1)->isChecked());
+    EXPECT_TRUE(w.SymbolBox(2)->isChecked());
     Click(w.cmdOnOff);
-    EXPECT_TRUE(w.chkMark1->isChecked());
-    EXPECT_FALSE(w.chkMark33->isChecked());
+    EXPECT_TRUE(w.SymbolBox(1)->isChecked());
+    EXPECT_FALSE(w.SymbolBox(33)->isChecked());
 
     // Only "!" is allowed; leaving the symbols for the generate button rebuilds the pool.
     Click(w.cmdMake);
@@ -705,7 +756,7 @@ TEST_F(MainWindowTest, IsFirstDrawnWithTheStoredChoicesAndNotAgainWhenTheDesktop
     });
     TfrmMain& w = Start([&watch](TfrmMain& built) {
         built.numFix->installEventFilter(&watch);
-        built.chkMark1->installEventFilter(&watch);
+        built.SymbolBox(1)->installEventFilter(&watch);
     });
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
     // Whatever the activation asked to be drawn again is drawn by now.
@@ -836,7 +887,7 @@ TEST_F(MainWindowTest, AClickAnywhereInACheckBoxOrRadioButtonTogglesIt)
         EXPECT_EQ(box->isChecked(), before) << box->objectName().toStdString();
         ++boxes;
     }
-    EXPECT_EQ(boxes, 3 + 3 + 33);
+    EXPECT_EQ(boxes, CountOfKinds({"chk"}));
     for (QRadioButton* radio : {w.optNum2, w.optNum1, w.optCase1, w.optCase2, w.optCase3}) {
         ClickInWindow(w, radio, rightEnd(radio));
         EXPECT_TRUE(radio->isChecked()) << radio->objectName().toStdString();

@@ -59,14 +59,14 @@ StoredValues() {
         awk '/^    [A-Za-z]+    REG_/ { sub(/^    /, ""); n = split($0, f, "    "); print f[1], f[2], f[3] }'
 }
 
-# ExpectStored NAME=TEXT...: the key holds exactly the twelve values, every one REG_SZ, with
+# ExpectStored NAME=TEXT...: the key holds exactly the stored values, every one REG_SZ, with
 # these texts for the names given; and no settings file was written instead.
 ExpectStored() {
-    local values names twelve pair line
+    local values names all pair line
     values=$(StoredValues) || Fail "reg query found no key $SETTINGS_KEY"
     names=$(awk '{ print $1 }' <<<"$values" | sort | tr '\n' ' ')
-    twelve=$(printf '%s\n' "${SETTING_NAMES[@]}" | sort | tr '\n' ' ')
-    [ "$names" = "$twelve" ] || Fail "$SETTINGS_KEY holds «$names», not the twelve values"
+    all=$(printf '%s\n' "${SETTING_NAMES[@]}" | sort | tr '\n' ' ')
+    [ "$names" = "$all" ] || Fail "$SETTINGS_KEY holds «$names», not the stored values «$all»"
     awk '$2 != "REG_SZ" { exit 1 }' <<<"$values" || Fail "not every value is REG_SZ:"$'\n'"$values"
     for pair in "$@"; do
         line=$(awk -v name="${pair%%=*}" '$1 == name' <<<"$values")

@@ -1,7 +1,7 @@
 // Takes arbitrary bytes as the settings file and loads and saves it through the real file
 // backend, in a private configuration folder made once. The load never fails and reads what
 // an independent reading of the lines finds; a save keeps every line that is not one of the
-// twelve values byte for byte and in order; the saved choices load back; a second save of the
+// stored values byte for byte and in order; the saved choices load back; a second save of the
 // same choices writes the same bytes.
 
 #include "generation/GenerationSettings.h"
@@ -174,23 +174,22 @@ std::string WithoutCr(std::string line)
     return line;
 }
 
+std::int32_t Flipped(std::int32_t number) { return ~number; }
+bool Flipped(bool on) { return !on; }
+std::string Flipped(std::string mask)
+{
+    for (char& symbol : mask) {
+        symbol = symbol == '1' ? '0' : '1';
+    }
+    return mask;
+}
+
 // Every value differs from the loaded one, so that the save rewrites each of them.
 StoredChoices Changed(StoredChoices c)
 {
-    c.NumOption = ~c.NumOption;
-    c.FixNumber = ~c.FixNumber;
-    c.StNumber = ~c.StNumber;
-    c.EdNumber = ~c.EdNumber;
-    c.Alpha = !c.Alpha;
-    c.Numeric = !c.Numeric;
-    c.Mark = !c.Mark;
-    c.AlphaNeed = !c.AlphaNeed;
-    c.NumericNeed = !c.NumericNeed;
-    c.MarkNeed = !c.MarkNeed;
-    c.AlphaCase = ~c.AlphaCase;
-    for (char& symbol : c.MarkString) {
-        symbol = symbol == '1' ? '0' : '1';
-    }
+#define PELLOX_FLIP_VALUE(name, encoding, loadPosition, member) c.name = Flipped(c.name);
+    PELLOX_STORED_CHOICES(PELLOX_FLIP_VALUE)
+#undef PELLOX_FLIP_VALUE
     return c;
 }
 
