@@ -155,6 +155,7 @@ private:
     QRadioButton* ArrowTarget(QObject* watched, int key) const;
 
     std::array<QCheckBox*, 34> SymbolBoxes{};
+    // Caches of BuildPools over the controls at their last rebuild; each generation builds its own.
     std::string LetterPool;
     std::string SymbolPool;
 

@@ -11,6 +11,7 @@
 #include "ui/LengthField.h"
 #include "ui/MarkBox.h"
 #include "ui/Place.h"
+#include "ui/SpokenSymbolNames.h"
 #include "ui/UpDown.h"
 #include "ui/WindowFrame.h"
 
@@ -258,7 +259,7 @@ void TfrmMain::CreateSymbolBoxes(const SymbolSet& checked)
             name.constData(), RectOf(SymbolBoxPlace(index, index == SymbolSet::Count)));
         box->setChecked(checked[index]);
         box->setFont(TerminalFont());
-        const std::string_view spoken = SymbolTable[index].SpokenName;
+        const std::string_view spoken = SpokenSymbolName(index);
         box->setAccessibleName(QString::fromUtf8(spoken.data(), static_cast<qsizetype>(spoken.size())));
         FitSymbolBox(box, grpMark->width() - RightMargin);
         this->*SymbolMembers[static_cast<std::size_t>(index)] = box;
