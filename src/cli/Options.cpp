@@ -226,8 +226,8 @@ PelloxCliOptions::PelloxCliOptions() : Letters(LettersWord(Given))
     App.add_flag("--entropy", Entropy,
                  "Composes no password and prints two figures in bits, each with two decimals and separated "
                  "by a blank, as in \"47.63 47.63\": the Shannon entropy of the password that the other "
-                 "options produce (how uncertain one is, on average), and its min-entropy, -log2 of the "
-                 "probability of the most likely password (the figure to trust against guessing).")
+                 "options produce (how uncertain one is, on average), and its min-entropy (-log2 of the "
+                 "probability of the most likely password, the figure to trust against guessing).")
         ->excludes(countOption);
     App.set_help_flag("-h,--help", "Prints a summary of the options.");
     App.set_version_flag("--version", "pellox-cli " PELLOX_VERSION "\n",
