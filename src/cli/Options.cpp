@@ -60,8 +60,23 @@ const std::map<std::string, CaseKind>& LetterCases()
     return cases;
 }
 
+// The --letters word for the letter choices of a record.
+std::string LettersWord(const GenerationSettings& settings)
+{
+    if (!settings.UseLetters) {
+        return "none";
+    }
+    for (const auto& [word, letterCase] : LetterCases()) {
+        if (letterCase == settings.LetterCase) {
+            return word;
+        }
+    }
+    return "both";
+}
+
 std::string OnOff(bool on) { return on ? "on" : "off"; }
 
+// The characters one blank apart, as the help lists them.
 std::string Spaced(std::string_view characters)
 {
     std::string text;
@@ -123,19 +138,6 @@ public:
 };
 
 } // namespace
-
-std::string LettersWord(const GenerationSettings& settings)
-{
-    if (!settings.UseLetters) {
-        return "none";
-    }
-    for (const auto& [word, letterCase] : LetterCases()) {
-        if (letterCase == settings.LetterCase) {
-            return word;
-        }
-    }
-    return "both";
-}
 
 CaseKind LetterCaseNamed(const std::string& word) { return LetterCases().at(word); }
 

@@ -48,8 +48,7 @@ public:
     std::vector<std::pair<CLI::Option*, bool GenerationSettings::*>> Switches;
 };
 
-// The --letters word for the letter choices of a record; the cases it names.
-std::string LettersWord(const GenerationSettings& settings);
+// The case that a --letters word other than "none" names.
 CaseKind LetterCaseNamed(const std::string& word);
 
 // The options' names as the help and the manual page show them: «-h, --help», «--digits, --no-digits».
