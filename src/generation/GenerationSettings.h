@@ -2,6 +2,7 @@
 // Every choice that drives one password, as a plain value; holds no pools and draws nothing.
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 
