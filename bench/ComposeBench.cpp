@@ -35,11 +35,9 @@ GenerationSettings Record(std::int32_t length, Kinds kinds)
 void Compose(benchmark::State& state, Kinds kinds)
 {
     const GenerationSettings settings = Record(static_cast<std::int32_t>(state.range(0)), kinds);
-    const std::string letters = BuildLetterPool(settings.LetterCase);
-    const std::string symbols = BuildSymbolPool(settings.SymbolMask);
     SystemRandomSource random;
     for (auto _ : state) {
-        ComposeResult password = ComposePassword(settings, letters, symbols, random);
+        ComposeResult password = ComposePassword(settings, random);
         benchmark::DoNotOptimize(password);
     }
     state.SetItemsProcessed(state.iterations());

@@ -47,10 +47,9 @@ int main(int argc, char** argv)
     const std::size_t count = std::strtoul(argv[2], nullptr, 10);
     const bool symbols = argc > 3 && std::string_view(argv[3]) == "--symbols";
 
-    std::string pool = pellox::BuildLetterPool(pellox::CaseKind::Both) + std::string(pellox::DigitPool);
-    if (symbols) {
-        pool += pellox::BuildSymbolPool(pellox::SymbolSet());
-    }
+    pellox::GenerationSettings settings;
+    settings.UseSymbols = symbols;
+    const std::string pool = pellox::BuildPools(settings).Combined;
     // Byte b stands for pool[b * n / 256], and is kept when its multiply-and-reject remainder is
     // not among the thrown-away values.
     const pellox::PoolByteTable table = pellox::MakePoolByteTable(pool);

@@ -59,9 +59,11 @@ function(pellox_gzip source output)
   set(compressed ${compressed} ${output} PARENT_SCOPE)
 endfunction()
 
-# The manual pages in English (docs/man/NAME.1.in) and in Japanese (NAME.ja.1.in). Each
-# program's options are listed once, in docs/man/NAME.options with their text in both
-# languages, and written into the OPTIONS section of both pages.
+# The manual pages in English (docs/man/NAME.1.in) and in Japanese (NAME.ja.1.in). The
+# window's options are listed once, in docs/man/pellox.options with their text in both
+# languages, and written into the OPTIONS section of both pages. pellox-cli's come from its
+# own definitions, which its --help reads too, with their Japanese texts from
+# docs/man/pellox-cli.options, and are written in at build time.
 find_program(PELLOX_AWK awk REQUIRED)
 function(pellox_man_options out table language)
   execute_process(COMMAND ${PELLOX_AWK} -v language=${language} [=[
@@ -95,8 +97,24 @@ foreach(page pellox pellox-cli)
       set(folder ${man_dir}/${language})
       set(destination ${CMAKE_INSTALL_MANDIR}/${language}/man1)
     endif()
-    pellox_man_options(PELLOX_MAN_OPTIONS ${table} ${language})
-    configure_file(${template} ${folder}/${page}.1 @ONLY)
+    if(page STREQUAL pellox-cli)
+      set(PELLOX_MAN_OPTIONS @PELLOX_MAN_OPTIONS@)
+      configure_file(${template} ${folder}/${page}.1.in @ONLY)
+      set(texts)
+      if(NOT language STREQUAL en)
+        set(texts ${language} ${table})
+      endif()
+      add_custom_command(OUTPUT ${folder}/${page}.1
+        COMMAND ${CMAKE_COMMAND} -DPROGRAM=$<TARGET_FILE:pellox-cli-manual-options> "-DARGUMENTS=${texts}"
+          -DPAGE=${folder}/${page}.1.in -DOUTPUT=${folder}/${page}.1
+          -P ${CMAKE_CURRENT_LIST_DIR}/PelloxManualOptions.cmake
+        DEPENDS pellox-cli-manual-options ${folder}/${page}.1.in ${table}
+          ${CMAKE_CURRENT_LIST_DIR}/PelloxManualOptions.cmake
+        VERBATIM)
+    else()
+      pellox_man_options(PELLOX_MAN_OPTIONS ${table} ${language})
+      configure_file(${template} ${folder}/${page}.1 @ONLY)
+    endif()
     pellox_gzip(${folder}/${page}.1 ${folder}/${page}.1.gz)
     install(FILES ${folder}/${page}.1.gz DESTINATION ${destination})
   endforeach()

@@ -1,133 +1,22 @@
 #include "cli/CommandLine.h"
 
+#include "cli/Options.h"
 #include "generation/Pools.h"
 #include "generation/SymbolMaskText.h"
 
 #include <CLI/CLI.hpp>
 
 #include <algorithm>
-#include <charconv>
-#include <limits>
-#include <map>
-#include <utility>
+#include <array>
+#include <string_view>
 #include <vector>
 
 namespace pellox {
 
 namespace {
 
-// Accepts a decimal whole number from low to high and hands it on in its plain form, so that a
-// leading zero is never read as an octal number.
-CLI::Validator WholeNumber(long long low, long long high)
-{
-    return CLI::Validator(
-        [low, high](std::string& text) -> std::string {
-            long long value = 0;
-            const char* end = text.data() + text.size();
-            const auto [stop, error] = std::from_chars(text.data(), end, value);
-            if (text.empty() || stop != end ||
-                (error != std::errc{} && error != std::errc::result_out_of_range)) {
-                return "'" + text + "' is not a whole number";
-            }
-            if (error == std::errc::result_out_of_range || value > high) {
-                return text + " is above " + std::to_string(high);
-            }
-            if (value < low) {
-                return low == 0 ? text + " is negative" : text + " is below " + std::to_string(low);
-            }
-            text = std::to_string(value);
-            return {};
-        },
-        "", "WholeNumber");
-}
-
-// Accepts a whole mask, one 0 or 1 for each symbol; the store is laxer, an option need not be.
-CLI::Validator ExactSymbolMask()
-{
-    return CLI::Validator(
-        [](const std::string& text) -> std::string {
-            if (text.size() != SymbolSet::Count || text.find_first_not_of("01") != std::string::npos) {
-                return "needs exactly 33 characters of 0 and 1, one per symbol";
-            }
-            return {};
-        },
-        "", "SymbolMask");
-}
-
-// The cases that --letters names; "none" turns the letters off.
-const std::map<std::string, CaseKind>& LetterCases()
-{
-    static const std::map<std::string, CaseKind> cases{
-        {"upper", CaseKind::Upper}, {"lower", CaseKind::Lower}, {"both", CaseKind::Both}};
-    return cases;
-}
-
-// The --letters word for the letter choices of a record.
-std::string LettersWord(const GenerationSettings& settings)
-{
-    if (!settings.UseLetters) {
-        return "none";
-    }
-    for (const auto& [word, letterCase] : LetterCases()) {
-        if (letterCase == settings.LetterCase) {
-            return word;
-        }
-    }
-    return "both";
-}
-
-std::string OnOff(bool on) { return on ? "on" : "off"; }
-
-std::string UsageText()
-{
-    const GenerationSettings defaults;
-    const std::string lengths = "0 to " + std::to_string(MaxLength);
-    std::string symbols;
-    for (const SymbolEntry& entry : SymbolTable) {
-        symbols += entry.Code == ' ' ? std::string("and the blank") : std::string(1, entry.Code) + ' ';
-    }
-    return "Usage: pellox-cli [OPTIONS]\n"
-           "Prints random passwords, one per line, drawn from the system's random source.\n"
-           "\n"
-           "  --stored                 starts from the choices that the pellox window keeps (read, never\n"
-           "                           written; the defaults when it keeps none); an option given with\n"
-           "                           it overrides the choice it names, for this run only\n"
-           "  --length N               every password has N characters, " +
-           lengths + " (default " + std::to_string(defaults.FixedLength) +
-           ")\n"
-           "  --range A B              each password's length is drawn anew from A to B, " +
-           lengths +
-           "\n"
-           "  --letters CASE           letters in upper, lower or both cases, or none (default " +
-           LettersWord(defaults) +
-           ")\n"
-           "  --digits, --no-digits    digits may appear (default " +
-           OnOff(defaults.UseDigits) +
-           ")\n"
-           "  --symbols, --no-symbols  symbols may appear (default " +
-           OnOff(defaults.UseSymbols) +
-           ")\n"
-           "  --symbol-mask MASK       33 characters, 1 (allowed) or 0 for each symbol in this order\n"
-           "                           (default all 1): " +
-           symbols +
-           "\n"
-           "  --need-letter            at least one letter, when letters are on\n"
-           "  --need-digit             at least one digit, when digits are on\n"
-           "  --need-symbol            at least one symbol, when symbols are on and one is allowed\n"
-           "  --no-need-letter, --no-need-digit, --no-need-symbol\n"
-           "                           that kind is not required (the default)\n"
-           "  --count N                how many passwords (default 1)\n"
-           "  --entropy                prints, instead of passwords, what these choices are worth in\n"
-           "                           bits, as in \"47.63 47.63\": the entropy of their passwords\n"
-           "                           (how uncertain one is, on average), then their min-entropy\n"
-           "                           (-log2 of the chance of the likeliest password, the figure to\n"
-           "                           trust against guessing)\n"
-           "  -h, --help               prints this text\n"
-           "  --version                prints pellox-cli's name and version\n"
-           "\n"
-           "Exit status: 0 done, 1 no character is available, the output failed or --stored found the\n"
-           "window's choices unreadable, 2 bad options.\n";
-}
+// How much of a wrong argument the one-line message echoes.
+constexpr std::size_t LongestEcho = 40;
 
 std::string OneLine(std::string text)
 {
@@ -138,85 +27,139 @@ std::string OneLine(std::string text)
     return text;
 }
 
+// message with every argument longer than LongestEcho cut to it, at a character's start.
+std::string WithLongArgumentsCut(std::string message, int argc, const char* const* argv)
+{
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view argument = argv[i];
+        if (argument.size() <= LongestEcho) {
+            continue;
+        }
+        std::size_t cut = LongestEcho;
+        while (cut > 0 && (static_cast<unsigned char>(argument[cut]) & 0xC0) == 0x80) {
+            --cut; // a UTF-8 continuation byte: the character started before
+        }
+        const std::string shown = std::string(argument.substr(0, cut)) + "...";
+        for (std::size_t at = message.find(argument); at != std::string::npos;
+             at = message.find(argument, at + shown.size())) {
+            message.replace(at, argument.size(), shown);
+        }
+    }
+    return message;
+}
+
+// The kinds of a record, each with its name, its pool, and whether it is on and required.
+struct Kind {
+    const char* Name;
+    const std::string& Pool;
+    bool On;
+    bool Needed;
+};
+std::array<Kind, 3> KindsOf(const GenerationSettings& settings, const CharacterPools& pools)
+{
+    return {{{"letter", pools.Letters, settings.UseLetters, settings.NeedLetter},
+             {"digit", pools.Digits, settings.UseDigits, settings.NeedDigit},
+             {"symbol", pools.Symbols, settings.UseSymbols, settings.NeedSymbol}}};
+}
+
+// Empty when the exclusions leave every required kind and some kind a character; else the
+// problem, naming the exclusion that emptied which kind.
+std::string EmptiedKinds(const GenerationSettings& settings, std::string_view exclude, bool noLookAlikes)
+{
+    GenerationSettings whole = settings;
+    whole.Excluded = CharacterSet();
+    const CharacterPools before = BuildPools(whole);
+    const CharacterPools after = BuildPools(settings);
+    // The exclusion that takes a kind's whole pool out: the one that does it alone, or both.
+    const auto culprit = [&](const std::string& pool) {
+        const auto emptiedBy = [&](std::string_view characters) {
+            return std::all_of(pool.begin(), pool.end(),
+                               [&](char c) { return characters.find(c) != std::string_view::npos; });
+        };
+        if (emptiedBy(exclude)) {
+            return std::string("--exclude");
+        }
+        return std::string(noLookAlikes && emptiedBy(LookAlikes) ? "--no-look-alikes"
+                                                                 : "--exclude with --no-look-alikes");
+    };
+    const auto kindsBefore = KindsOf(whole, before);
+    const auto kindsAfter = KindsOf(settings, after);
+    for (std::size_t k = 0; k < kindsBefore.size(); ++k) {
+        const Kind& kind = kindsBefore[k];
+        if (kind.On && kind.Needed && !kind.Pool.empty() && kindsAfter[k].Pool.empty()) {
+            return culprit(kind.Pool) + " takes out every " + kind.Name + ", and a " + kind.Name +
+                   " is required";
+        }
+    }
+    if (!before.Combined.empty() && after.Combined.empty()) {
+        std::vector<std::string> names;
+        for (const Kind& kind : kindsBefore) {
+            if (kind.On && !kind.Pool.empty()) {
+                names.emplace_back(kind.Name);
+            }
+        }
+        std::string kinds = names.front();
+        for (std::size_t k = 1; k < names.size(); ++k) {
+            kinds += (k + 1 == names.size() ? " and " : ", ") + names[k];
+        }
+        return culprit(before.Combined) + " takes out every " + kinds + ": no character is left";
+    }
+    return {};
+}
+
 } // namespace
 
 CommandLine ParseCommandLine(int argc, const char* const* argv, const KeptChoicesReader& readKeptChoices)
 {
     CommandLine result;
-    CLI::App app("", "pellox-cli");
-
-    // What the options say, over the defaults; only the options given are taken from it.
-    GenerationSettings given;
-    int length = given.FixedLength;
-    std::pair<int, int> range{given.RangeStart, given.RangeEnd};
-    std::string letters = LettersWord(given);
-    std::string mask;
-    bool stored = false;
-    app.add_flag("--stored", stored);
-    auto* lengthOption =
-        app.add_option("--length", length)->type_name("N")->transform(WholeNumber(0, MaxLength));
-    auto* rangeOption =
-        app.add_option("--range", range)->type_name("A B")->transform(WholeNumber(0, MaxLength));
-    lengthOption->excludes(rangeOption);
-    auto* lettersOption = app.add_option("--letters", letters)
-                              ->type_name("CASE")
-                              ->check(CLI::IsMember({"upper", "lower", "both", "none"}));
-    auto* maskOption = app.add_option("--symbol-mask", mask)->type_name("MASK")->check(ExactSymbolMask());
-    const std::vector<std::pair<CLI::Option*, bool GenerationSettings::*>> switches{
-        {app.add_flag("--digits,!--no-digits", given.UseDigits), &GenerationSettings::UseDigits},
-        {app.add_flag("--symbols,!--no-symbols", given.UseSymbols), &GenerationSettings::UseSymbols},
-        {app.add_flag("--need-letter,!--no-need-letter", given.NeedLetter), &GenerationSettings::NeedLetter},
-        {app.add_flag("--need-digit,!--no-need-digit", given.NeedDigit), &GenerationSettings::NeedDigit},
-        {app.add_flag("--need-symbol,!--no-need-symbol", given.NeedSymbol), &GenerationSettings::NeedSymbol},
-    };
-    auto* countOption = app.add_option("--count", result.Count)
-                            ->type_name("N")
-                            ->transform(WholeNumber(0, std::numeric_limits<long long>::max()));
-    app.add_flag("--entropy", result.ShowEntropy)->excludes(countOption);
-
-    result.Usage = UsageText();
-    result.Version = "pellox-cli " PELLOX_VERSION "\n";
-    app.set_version_flag("--version", result.Version);
+    PelloxCliOptions options;
+    result.Version = options.App.version();
     try {
-        app.parse(argc, argv);
+        options.App.parse(argc, argv);
     } catch (const CLI::CallForHelp&) {
         result.ShowUsage = true;
+        result.Usage = options.App.help();
         return result;
     } catch (const CLI::CallForVersion&) {
         result.ShowVersion = true;
         return result;
     } catch (const CLI::ParseError& error) {
-        result.Problem = OneLine(error.what());
+        result.Problem = WithLongArgumentsCut(OneLine(error.what()), argc, argv);
         return result;
     }
+    result.Count = options.Count;
+    result.ShowEntropy = options.Entropy;
 
     GenerationSettings& settings = result.Settings;
-    if (stored) {
+    if (options.Stored) {
         settings = readKeptChoices();
     }
-    if (*lengthOption) {
+    if (*options.LengthOption) {
         settings.LengthMode = LengthKind::Fixed;
-        settings.FixedLength = length;
+        settings.FixedLength = options.Length;
     }
-    if (*rangeOption) {
+    if (*options.RangeOption) {
         settings.LengthMode = LengthKind::Variable;
-        settings.RangeStart = range.first;
-        settings.RangeEnd = range.second;
+        settings.RangeStart = options.Range.first;
+        settings.RangeEnd = options.Range.second;
     }
-    if (*lettersOption) {
-        settings.UseLetters = letters != "none";
+    if (*options.LettersOption) {
+        settings.UseLetters = options.Letters != "none";
         if (settings.UseLetters) {
-            settings.LetterCase = LetterCases().at(letters);
+            settings.LetterCase = LetterCaseNamed(options.Letters);
         }
     }
-    if (*maskOption) {
-        settings.SymbolMask = SymbolMaskFromText(mask);
+    if (*options.MaskOption) {
+        settings.SymbolMask = SymbolMaskFromText(options.Mask);
     }
-    for (const auto& [option, choice] : switches) {
+    for (const auto& [option, choice] : options.Switches) {
         if (*option) {
-            settings.*choice = given.*choice;
+            settings.*choice = options.Given.*choice;
         }
     }
+    settings.Excluded =
+        CharacterSet(options.Exclude + std::string(options.NoLookAlikes ? LookAlikes : std::string_view{}));
+    result.Problem = EmptiedKinds(settings, options.Exclude, options.NoLookAlikes);
     return result;
 }
 

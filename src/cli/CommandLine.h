@@ -16,8 +16,8 @@ struct CommandLine {
     bool ShowUsage = false;
     bool ShowVersion = false; // print Version instead of passwords
     std::string Problem;      // one line naming what cannot be used; empty when the options are sound
-    std::string Usage;
-    std::string Version; // «pellox-cli 0.1.0» and a line break
+    std::string Usage;        // the text of --help, when ShowUsage
+    std::string Version;      // «pellox-cli 0.1.0» and a line break
 };
 
 // Gives the choices that --stored starts from; called only for --stored, after the options are

@@ -2,7 +2,6 @@
 
 #include "generation/ComposePassword.h"
 #include "generation/MeasureEntropy.h"
-#include "generation/Pools.h"
 
 #include <cerrno>
 #include <cstring>
@@ -60,8 +59,7 @@ int PrintUsage(std::string_view usage, std::FILE* out, std::FILE* errors)
 
 int PrintEntropy(const GenerationSettings& settings, std::FILE* out, std::FILE* errors)
 {
-    const std::optional<EntropyBits> bits =
-        MeasureEntropy(settings, BuildLetterPool(settings.LetterCase), BuildSymbolPool(settings.SymbolMask));
+    const std::optional<EntropyBits> bits = MeasureEntropy(settings);
     if (!bits) {
         return ReportNoCharacter(errors);
     }
@@ -72,10 +70,7 @@ int PrintEntropy(const GenerationSettings& settings, std::FILE* out, std::FILE* 
 
 int PrintPasswords(const CommandLine& commandLine, RandomSource& random, std::FILE* out, std::FILE* errors)
 {
-    const GenerationSettings& settings = commandLine.Settings;
-    const std::string letterPool = BuildLetterPool(settings.LetterCase);
-    const std::string symbolPool = BuildSymbolPool(settings.SymbolMask);
-    const Composer composer(settings, letterPool, symbolPool);
+    const Composer composer(commandLine.Settings);
 
     // Whole chunks go out in one write each, never one line at a time; each password is composed
     // in its place in the chunk, which a chunk's worth and one longest line never outgrow.

@@ -1,11 +1,11 @@
 #include "generation/ComposePassword.h"
 
-#include "generation/Pools.h"
 #include "generation/ReserveSlot.h"
 
 #include <algorithm>
 #include <cstdint>
 #include <span>
+#include <tuple>
 
 namespace pellox {
 
@@ -15,28 +15,25 @@ namespace {
 std::int32_t ClampLength(std::int32_t length) { return std::clamp(length, std::int32_t{0}, MaxLength); }
 
 // The pool a position's marker names.
-std::string_view PoolFor(char marker, std::string_view letterPool, std::string_view symbolPool,
-                         std::string_view combinedPool)
+std::string_view PoolFor(char marker, const CharacterPools& pools)
 {
     switch (marker) {
     case LetterSlot:
-        return letterPool;
+        return pools.Letters;
     case DigitSlot:
-        return DigitPool;
+        return pools.Digits;
     case SymbolSlot:
-        return symbolPool;
+        return pools.Symbols;
     default:
-        return combinedPool;
+        return pools.Combined;
     }
 }
 
 } // namespace
 
-Composer::Composer(const GenerationSettings& settings, std::string_view letterPool,
-                   std::string_view symbolPool)
-    : variableLength_(settings.LengthMode == LengthKind::Variable), letterPool_(letterPool),
-      symbolPool_(symbolPool), combinedPool_(BuildCombinedPool(settings, letterPool, symbolPool)),
-      lengths_(CompositionLengths(settings)), reservations_(RequiredKinds(settings, letterPool, symbolPool))
+Composer::Composer(const GenerationSettings& settings)
+    : variableLength_(settings.LengthMode == LengthKind::Variable), pools_(BuildPools(settings)),
+      lengths_(CompositionLengths(settings)), reservations_(RequiredKinds(settings, pools_))
 {}
 
 // Inline, as it runs for every password (see SystemRandomSource::TableFor).
@@ -60,8 +57,7 @@ void Composer::FillSlots(std::span<char> slots, RandomSource& random) const
         while (end < slots.size() && slots[end] == marker) {
             ++end;
         }
-        random.FillFromPool(slots.subspan(start, end - start),
-                            PoolFor(marker, letterPool_, symbolPool_, combinedPool_));
+        random.FillFromPool(slots.subspan(start, end - start), PoolFor(marker, pools_));
         start = end;
     }
 }
@@ -78,13 +74,13 @@ Composer::Written Composer::ComposeAt(std::span<char> space, RandomSource& rando
 {
     random.Reseed();
     const std::uint32_t length = ChooseLength(random);
-    if (combinedPool_.empty()) {
+    if (pools_.Combined.empty()) {
         return {false, 0};
     }
     const std::span<char> password = space.first(length);
     if (reservations_.Count == 0) {
         // Every position is free: the password is one run over the combined pool.
-        random.FillFromPool(password, combinedPool_);
+        random.FillFromPool(password, pools_.Combined);
         return {true, length};
     }
     // The password's place holds its slot template first.
@@ -108,31 +104,26 @@ LengthRange CompositionLengths(const GenerationSettings& settings)
             static_cast<std::uint32_t>(std::max(start, end))};
 }
 
-Reservations RequiredKinds(const GenerationSettings& settings, std::string_view letterPool,
-                           std::string_view symbolPool)
+Reservations RequiredKinds(const GenerationSettings& settings, const CharacterPools& pools)
 {
     Reservations kinds;
-    const auto add = [&](char marker) {
-        kinds.Items[kinds.Count++] = {marker, PoolFor(marker, letterPool, symbolPool, {})};
-    };
     // Letter, then digit, then symbol; a need whose kind is off or has nothing to draw is not in force.
-    if (settings.NeedLetter && settings.UseLetters && !letterPool.empty()) {
-        add(LetterSlot);
-    }
-    if (settings.NeedDigit && settings.UseDigits) {
-        add(DigitSlot);
-    }
-    if (settings.NeedSymbol && settings.UseSymbols && !symbolPool.empty()) {
-        add(SymbolSlot);
+    for (const auto& [marker, needed, on] :
+         {std::tuple{LetterSlot, settings.NeedLetter, settings.UseLetters},
+          std::tuple{DigitSlot, settings.NeedDigit, settings.UseDigits},
+          std::tuple{SymbolSlot, settings.NeedSymbol, settings.UseSymbols}}) {
+        const std::string_view pool = PoolFor(marker, pools);
+        if (needed && on && !pool.empty()) {
+            kinds.Items[kinds.Count++] = {marker, pool};
+        }
     }
     return kinds;
 }
 
-ComposeResult ComposePassword(const GenerationSettings& settings, std::string_view letterPool,
-                              std::string_view symbolPool, RandomSource& random)
+ComposeResult ComposePassword(const GenerationSettings& settings, RandomSource& random)
 {
     std::string password;
-    if (!Composer(settings, letterPool, symbolPool).ComposeInto(password, random)) {
+    if (!Composer(settings).ComposeInto(password, random)) {
         return NoCharacters;
     }
     return password;

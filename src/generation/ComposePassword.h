@@ -1,7 +1,8 @@
 #pragma once
-// Turns one record and the two kept pools into a password; reads no control and keeps nothing.
+// Turns one record into a password; reads no control and keeps nothing.
 
 #include "generation/GenerationSettings.h"
+#include "generation/Pools.h"
 #include "generation/RandomSource.h"
 
 #include <array>
@@ -18,8 +19,7 @@ namespace pellox {
 using ComposeResult = std::optional<std::string>;
 inline constexpr std::nullopt_t NoCharacters = std::nullopt;
 
-ComposeResult ComposePassword(const GenerationSettings& settings, std::string_view letterPool,
-                              std::string_view symbolPool, RandomSource& random);
+ComposeResult ComposePassword(const GenerationSettings& settings, RandomSource& random);
 
 // The lengths a composition of settings can have, from Low to High, each equally likely; in Fixed
 // mode Low and High are the one length.
@@ -35,7 +35,7 @@ struct Reservation {
     std::string_view Pool;
 };
 // The reservations a composition makes, in the order it makes them: letter, digit, symbol, each
-// only while in force.
+// only while in force: required, on, and with a character to draw.
 struct Reservations {
     std::array<Reservation, 3> Items{};
     std::size_t Count = 0;
@@ -43,17 +43,19 @@ struct Reservations {
     const Reservation* begin() const { return Items.data(); }
     const Reservation* end() const { return Items.data() + Count; }
 };
-Reservations RequiredKinds(const GenerationSettings& settings, std::string_view letterPool,
-                           std::string_view symbolPool);
+// Each reservation views its kind's pool in pools.
+Reservations RequiredKinds(const GenerationSettings& settings, const CharacterPools& pools);
 
 // The same composition for callers that make many passwords from one record: what depends on
-// the record and the pools alone (the combined pool, the required kinds in force) is worked out
-// once, and each password is written over the last or in its place among the ones before it, so
-// that a run of them allocates once and is copied nowhere.
+// the record alone (the pools, the required kinds in force) is worked out once, and each password is written
+// over the last or in its place among the ones before it, so that a run of them allocates once and is copied
+// nowhere.
 class Composer {
 public:
-    // Keeps views of the pools: they must outlive the composer.
-    Composer(const GenerationSettings& settings, std::string_view letterPool, std::string_view symbolPool);
+    explicit Composer(const GenerationSettings& settings);
+    // Its reservations view its own pools, which a copy would leave behind.
+    Composer(const Composer&) = delete;
+    Composer& operator=(const Composer&) = delete;
 
     // One composition written over password. False: NoCharacters, and password is left empty.
     bool ComposeInto(std::string& password, RandomSource& random) const;
@@ -73,11 +75,9 @@ private:
     void FillSlots(std::span<char> slots, RandomSource& random) const;
 
     bool variableLength_;
-    std::string_view letterPool_;
-    std::string_view symbolPool_;
-    std::string combinedPool_;
+    CharacterPools pools_;
     LengthRange lengths_;
-    Reservations reservations_; // the reservations to make, in their order
+    Reservations reservations_; // the reservations to make, in their order, over pools_
 };
 
 } // namespace pellox

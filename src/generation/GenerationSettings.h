@@ -2,7 +2,9 @@
 // Every choice that drives one password, as a plain value; holds no pools and draws nothing.
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <string_view>
 
 namespace pellox {
 
@@ -38,6 +40,25 @@ private:
     std::array<bool, Count + 1> flags_{}; // index 0 is unused
 };
 
+// A set of byte characters; empty by default.
+class CharacterSet {
+public:
+    constexpr CharacterSet() = default;
+    constexpr explicit CharacterSet(std::string_view characters)
+    {
+        for (const char character : characters) {
+            flags_[Index(character)] = true;
+        }
+    }
+
+    constexpr bool Contains(char character) const { return flags_[Index(character)]; }
+    friend constexpr bool operator==(const CharacterSet&, const CharacterSet&) = default;
+
+private:
+    static constexpr std::size_t Index(char character) { return static_cast<unsigned char>(character); }
+    std::array<bool, 256> flags_{};
+};
+
 // The member initialisers are the defaults of every choice: the window's first state and a
 // first run's stored values both come from a default-constructed record.
 struct GenerationSettings {
@@ -53,6 +74,8 @@ struct GenerationSettings {
     bool NeedDigit = false;
     bool NeedSymbol = false;
     SymbolSet SymbolMask;
+    // Taken out of every pool: pellox-cli's exclusions, for one run; never stored, not in the window.
+    CharacterSet Excluded;
 
     friend constexpr bool operator==(const GenerationSettings&, const GenerationSettings&) = default;
 };

@@ -151,17 +151,15 @@ EntropyBits OneLength(std::size_t length, const Shape& shape, const std::vector<
 
 } // namespace
 
-std::optional<EntropyBits> MeasureEntropy(const GenerationSettings& settings, std::string_view letterPool,
-                                          std::string_view symbolPool)
+std::optional<EntropyBits> MeasureEntropy(const GenerationSettings& settings)
 {
+    const CharacterPools pools = BuildPools(settings);
     Shape shape;
-    for (const std::string_view part : CombinedPoolParts(settings, letterPool, symbolPool)) {
-        shape.Combined += part.size();
-    }
+    shape.Combined = pools.Combined.size();
     if (shape.Combined == 0) {
         return std::nullopt;
     }
-    for (const Reservation& reservation : RequiredKinds(settings, letterPool, symbolPool)) {
+    for (const Reservation& reservation : RequiredKinds(settings, pools)) {
         shape.Required[shape.Kinds++] = reservation.Pool.size();
     }
 

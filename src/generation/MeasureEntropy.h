@@ -4,7 +4,6 @@
 #include "generation/GenerationSettings.h"
 
 #include <optional>
-#include <string_view>
 
 namespace pellox {
 
@@ -13,9 +12,8 @@ struct EntropyBits {
     double MinEntropy = 0; // -log2 of the probability of the likeliest password
 };
 
-// The figures of ComposePassword with the same record and pools; no value where it would give
-// NoCharacters. The pools are as Pools.h builds them: no character twice, none in two kinds.
-std::optional<EntropyBits> MeasureEntropy(const GenerationSettings& settings, std::string_view letterPool,
-                                          std::string_view symbolPool);
+// The figures of ComposePassword with the same record, over the pools it builds (no character
+// twice, none in two kinds); no value where it would give NoCharacters.
+std::optional<EntropyBits> MeasureEntropy(const GenerationSettings& settings);
 
 } // namespace pellox

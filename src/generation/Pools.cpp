@@ -1,44 +1,20 @@
 #include "generation/Pools.h"
 
+#include <utility>
+
 namespace pellox {
 
 constexpr SymbolTableType SymbolTable{{{
-    {'!', "!", "感嘆符 !"},
-    {'"', "\"", "二重引用符 \""},
-    {'#', "#", "シャープ #"},
-    {'$', "$", "ドル記号 $"},
-    {'%', "%", "パーセント %"},
-    {'&', "&&", "アンパサンド &"},
-    {'\'', "'", "アポストロフィ '"},
-    {'(', "(", "左丸括弧 ("},
-    {')', ")", "右丸括弧 )"},
-    {'=', "=", "等号 ="},
-    {'^', "^", "キャレット ^"},
-    {'~', "~", "チルダ ~"},
-    {'\\', "\\", "バックスラッシュ \\"},
-    {'|', "|", "縦線 |"},
-    {'@', "@", "アットマーク @"},
-    {'`', "`", "バッククォート `"},
-    {'[', "[", "左角括弧 ["},
-    {']', "]", "右角括弧 ]"},
-    {'{', "{", "左波括弧 {"},
-    {'}', "}", "右波括弧 }"},
-    {';', ";", "セミコロン ;"},
-    {':', ":", "コロン :"},
-    {'<', "<", "小なり <"},
-    {'>', ">", "大なり >"},
-    {'?', "?", "疑問符 ?"},
-    {'/', "/", "スラッシュ /"},
-    {'*', "*", "アスタリスク *"},
-    {'-', "-", "ハイフン -"},
-    {'+', "+", "プラス +"},
-    {'.', ".", "ピリオド ."},
-    {',', ",", "カンマ ,"},
-    {'_', "_", "アンダースコア _"},
-    {' ', "Space", "スペース"},
+    {'!', "!"}, {'"', "\""}, {'#', "#"}, {'$', "$"}, {'%', "%"},     {'&', "&&"},  {'\'', "'"},
+    {'(', "("}, {')', ")"},  {'=', "="}, {'^', "^"}, {'~', "~"},     {'\\', "\\"}, {'|', "|"},
+    {'@', "@"}, {'`', "`"},  {'[', "["}, {']', "]"}, {'{', "{"},     {'}', "}"},   {';', ";"},
+    {':', ":"}, {'<', "<"},  {'>', ">"}, {'?', "?"}, {'/', "/"},     {'*', "*"},   {'-', "-"},
+    {'+', "+"}, {'.', "."},  {',', ","}, {'_', "_"}, {' ', "Space"},
 }}};
 
-std::string BuildLetterPool(CaseKind letterCase)
+namespace {
+
+std::string LetterPool(CaseKind letterCase)
 {
     constexpr std::string_view capitals = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
     constexpr std::string_view smalls = "abcdefghijklmnopqrstuvwxyz";
@@ -54,7 +30,7 @@ std::string BuildLetterPool(CaseKind letterCase)
     return std::string(capitals).append(smalls);
 }
 
-std::string BuildSymbolPool(const SymbolSet& mask)
+std::string SymbolPool(const SymbolSet& mask)
 {
     std::string pool;
     for (int i = 1; i <= SymbolSet::Count; ++i) {
@@ -65,37 +41,28 @@ std::string BuildSymbolPool(const SymbolSet& mask)
     return pool;
 }
 
-std::string BuildSymbolPoolFromCaptions(std::span<const std::string_view> checkedCaptions)
+std::string Without(std::string pool, const CharacterSet& excluded)
 {
-    std::string pool;
-    for (const std::string_view caption : checkedCaptions) {
-        if (caption == "&&") {
-            pool += '&';
-        } else if (caption == "Space") {
-            pool += ' ';
-        } else {
-            pool += caption;
+    std::erase_if(pool, [&](char character) { return excluded.Contains(character); });
+    return pool;
+}
+
+} // namespace
+
+CharacterPools BuildPools(const GenerationSettings& settings)
+{
+    CharacterPools pools{Without(LetterPool(settings.LetterCase), settings.Excluded),
+                         Without(std::string(DigitPool), settings.Excluded),
+                         Without(SymbolPool(settings.SymbolMask), settings.Excluded),
+                         {}};
+    for (const auto& [on, pool] :
+         {std::pair{settings.UseLetters, &pools.Letters}, std::pair{settings.UseDigits, &pools.Digits},
+          std::pair{settings.UseSymbols, &pools.Symbols}}) {
+        if (on) {
+            pools.Combined += *pool;
         }
     }
-    return pool;
-}
-
-std::array<std::string_view, 3> CombinedPoolParts(const GenerationSettings& settings,
-                                                  std::string_view letterPool, std::string_view symbolPool)
-{
-    return {settings.UseLetters ? letterPool : std::string_view{},
-            settings.UseDigits ? DigitPool : std::string_view{},
-            settings.UseSymbols ? symbolPool : std::string_view{}};
-}
-
-std::string BuildCombinedPool(const GenerationSettings& settings, std::string_view letterPool,
-                              std::string_view symbolPool)
-{
-    std::string pool;
-    for (const std::string_view part : CombinedPoolParts(settings, letterPool, symbolPool)) {
-        pool += part;
-    }
-    return pool;
+    return pools;
 }
 
 } // namespace pellox

@@ -307,22 +307,9 @@ QRadioButton* TfrmMain::CaseRadio(CaseKind letterCase) const
     return optCase3;
 }
 
-void TfrmMain::RebuildLetterPool() { LetterPool = BuildLetterPool(SelectedCase()); }
+void TfrmMain::RebuildLetterPool() { LetterPool = BuildPools(ChosenSettings()).Letters; }
 
-void TfrmMain::RebuildSymbolPool()
-{
-    // The pool comes from the captions of the checked boxes, as they read on screen; a box
-    // counts only when fully checked.
-    std::vector<std::string> captions;
-    for (int index = 1; index <= SymbolSet::Count; ++index) {
-        const QCheckBox* box = SymbolBox(index);
-        if (box->checkState() == Qt::Checked) {
-            captions.push_back(box->text().toStdString());
-        }
-    }
-    const std::vector<std::string_view> checkedCaptions(captions.begin(), captions.end());
-    SymbolPool = BuildSymbolPoolFromCaptions(checkedCaptions);
-}
+void TfrmMain::RebuildSymbolPool() { SymbolPool = BuildPools(ChosenSettings()).Symbols; }
 
 void TfrmMain::cmdMakeClick()
 {
@@ -337,7 +324,7 @@ void TfrmMain::cmdMakeClick()
 
     ComposeResult password;
     try {
-        password = ComposePassword(settings, LetterPool, SymbolPool, *random_);
+        password = ComposePassword(settings, *random_);
     } catch (const std::exception& error) {
         // The system's random source failed: say so rather than hand out anything weaker.
         ShowErrorBox(QString::fromUtf8(error.what()));
@@ -348,7 +335,7 @@ void TfrmMain::cmdMakeClick()
         return;
     }
     txtPassword->setText(QString::fromStdString(*password));
-    ShowStrength(txtPassword, MeasureEntropy(settings, LetterPool, SymbolPool));
+    ShowStrength(txtPassword, MeasureEntropy(settings));
     // Shown from its first character, as a text set from code is, however long it is.
     txtPassword->setCursorPosition(0);
     try {

@@ -131,6 +131,7 @@ private:
     QRadioButton* ArrowTarget(QObject* watched, int key) const;
 
     std::array<QCheckBox*, SymbolSet::Count + 1> SymbolBoxes{};
+    // Caches of BuildPools over the controls at their last rebuild; each generation builds its own.
     std::string LetterPool;
     std::string SymbolPool;
 

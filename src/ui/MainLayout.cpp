@@ -13,6 +13,7 @@
 #include "ui/MarkBox.h"
 #include "ui/PasswordField.h"
 #include "ui/Place.h"
+#include "ui/SpokenSymbolNames.h"
 #include "ui/UpDown.h"
 #include "ui/WindowFrame.h"
 
@@ -243,7 +244,7 @@ void TfrmMain::CreateSymbolBoxes(const SymbolSet& checked)
             SymbolBoxPlace(entry));
         box->setChecked(checked[entry.Index]);
         box->setFont(TerminalFont());
-        const std::string_view spoken = SymbolTable[entry.Index].SpokenName;
+        const std::string_view spoken = SpokenSymbolName(entry.Index);
         box->setAccessibleName(QString::fromUtf8(spoken.data(), static_cast<qsizetype>(spoken.size())));
         SymbolBoxes[static_cast<std::size_t>(entry.Index)] = box;
     }

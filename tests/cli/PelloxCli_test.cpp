@@ -234,6 +234,29 @@ INSTANTIATE_TEST_SUITE_P(
                  8,
                  Capitals + Smalls + Digits,
                  {}},
+        GoodCase{"ExcludedCharacters",
+                 {"--exclude", "aeiouAEIOU02468", "--count", "50"},
+                 50,
+                 8,
+                 8,
+                 "BCDFGHJKLMNPQRSTVWXYZbcdfghjklmnpqrstvwxyz13579",
+                 {}},
+        GoodCase{"NoLookAlikes",
+                 {"--no-look-alikes", "--symbols", "--length", "20", "--count", "50"},
+                 50,
+                 20,
+                 20,
+                 "ABCDEFGHJKLMNPQRSTUVWXYZabcdefghijkmnpqrstuvwxyz23456789!\"#$%&'()=^~\\@`[]{};:<>?/*-+.,_ ",
+                 {}},
+        // An exclusion that leaves a required kind some characters: they are the ones required.
+        GoodCase{
+            "RequiredKindReduced",
+            {"--exclude", "1234567", "--no-look-alikes", "--need-digit", "--length", "2", "--count", "100"},
+            100,
+            2,
+            2,
+            "ABCDEFGHJKLMNPQRSTUVWXYZabcdefghijkmnpqrstuvwxyz89",
+            {"89"}},
         GoodCase{"CountZero", {"--count", "0"}, 0, 0, 0, "", {}},
         GoodCase{"LengthZero", {"--length", "0", "--need-letter", "--count", "3"}, 3, 0, 0, "", {}}),
     [](const testing::TestParamInfo<GoodCase>& info) { return info.param.name; });
@@ -331,7 +354,13 @@ INSTANTIATE_TEST_SUITE_P(
                     {"--letters", "none", "--no-digits", "--symbols", "--symbol-mask",
                      "000000000000000000000000000000001", "--length", "30"},
                     "0.00 0.00"},
-        EntropyCase{"LengthZero", {"--length", "0", "--need-letter"}, "0.00 0.00"}),
+        EntropyCase{"LengthZero", {"--length", "0", "--need-letter"}, "0.00 0.00"},
+        // 8 * log2 56: four letters and two digits fewer.
+        EntropyCase{"NoLookAlikes", {"--no-look-alikes"}, "46.46 46.46"},
+        // One position from the three digits left: log2 3.
+        EntropyCase{"ReducedRequiredDigit",
+                    {"--exclude", "0123456", "--length", "1", "--need-digit", "--need-letter"},
+                    "1.58 1.58"}),
     [](const testing::TestParamInfo<EntropyCase>& info) { return info.param.name; });
 
 TEST(PelloxCli, EntropyOfAReversedRangeIsThatOfTheOrderedOne)
@@ -377,6 +406,14 @@ TEST(PelloxCli, VersionPrintsTheNameAndTheVersion)
     EXPECT_THAT(RunCli({"--help"}).out, HasSubstr("\n  --version "));
 }
 
+// The symbol mask that allows symbol index alone, 1 to 33.
+std::string MaskOfOnly(std::size_t index)
+{
+    std::string mask(33, '0');
+    mask[index - 1] = '1';
+    return mask;
+}
+
 struct BadCase {
     const char* name;
     std::vector<std::string> args;
@@ -418,7 +455,21 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"MalformedCount", {"--count", "many"}, "--count: 'many' is not a whole number"},
         BadCase{"UnknownCase", {"--letters", "title"}, "--letters"},
         BadCase{"ShortMask", {"--symbol-mask", "0101"}, "--symbol-mask"},
-        BadCase{"MaskOfOtherCharacters", {"--symbol-mask", std::string(32, '1') + "2"}, "--symbol-mask"}),
+        BadCase{"MaskOfOtherCharacters", {"--symbol-mask", std::string(32, '1') + "2"}, "--symbol-mask"},
+        // Exclusions that empty a required kind, or every kind on, name which did it to which.
+        BadCase{"RequiredDigitsExcluded",
+                {"--exclude", "0123456789", "--need-digit"},
+                "--exclude takes out every digit, and a digit is required"},
+        BadCase{"RequiredSymbolLookedAlike",
+                {"--symbols", "--symbol-mask", MaskOfOnly(14), "--need-symbol", "--no-look-alikes"},
+                "--no-look-alikes takes out every symbol, and a symbol is required"},
+        BadCase{"RequiredDigitsExcludedByBoth",
+                {"--exclude", "23456789", "--no-look-alikes", "--need-digit"},
+                "--exclude with --no-look-alikes takes out every digit, and a digit is required"},
+        BadCase{
+            "EveryKindExcluded",
+            {"--letters", "none", "--symbols", "--symbol-mask", MaskOfOnly(1), "--exclude", "!0123456789"},
+            "--exclude takes out every digit and symbol: no character is left"}),
     [](const testing::TestParamInfo<BadCase>& info) { return info.param.name; });
 
 struct BoundCase {
@@ -497,22 +548,78 @@ TEST(PelloxCli, HelpPrintsTheUsage)
     const CliRun run = RunCli({"--help"});
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.err, "");
-    EXPECT_THAT(run.out, StartsWith("Usage: pellox-cli"));
+    EXPECT_THAT(run.out, StartsWith("Usage: pellox-cli [OPTIONS]\n"));
     for (const char* option :
-         {"--stored", "--length N", "--range A B", "--letters", "--no-digits", "--no-symbols",
-          "--symbol-mask", "--need-letter", "--need-digit", "--need-symbol", "--no-need-letter",
-          "--no-need-digit", "--no-need-symbol", "--count N", "--entropy"}) {
+         {"\n  --stored ", "\n  --length N ", "\n  --range A B ", "\n  --letters CASE ",
+          "\n  --digits, --no-digits ", "\n  --symbols, --no-symbols ", "\n  --symbol-mask MASK ",
+          "\n  --exclude CHARS ", "\n  --no-look-alikes ", "\n  --need-letter, --no-need-letter\n",
+          "\n  --need-digit, --no-need-digit\n", "\n  --need-symbol, --no-need-symbol\n", "\n  --count N ",
+          "\n  --entropy ", "\n  -h, --help ", "\n  --version "}) {
         EXPECT_THAT(run.out, HasSubstr(option));
     }
-    // The limits that the options check and the composition keeps, and the default record.
-    EXPECT_THAT(run.out, HasSubstr("every password has N characters, 0 to 999 (default 8)\n"));
-    EXPECT_THAT(run.out, HasSubstr("is drawn anew from A to B, 0 to 999\n"));
-    EXPECT_THAT(run.out, HasSubstr("or none (default both)\n"));
-    EXPECT_THAT(run.out, HasSubstr("digits may appear (default on)\n"));
-    EXPECT_THAT(run.out, HasSubstr("symbols may appear (default off)\n"));
-    EXPECT_THAT(run.out, HasSubstr("min-entropy\n"));
-    EXPECT_THAT(run.out, HasSubstr("(-log2 of the chance of the likeliest password"));
+    // The limits that the options check and the composition keeps, the default record, and the
+    // characters that --no-look-alikes takes out.
+    EXPECT_THAT(run.out, HasSubstr("Every password has N characters, 0 to 999 (default 8).\n"));
+    EXPECT_THAT(run.out, HasSubstr("is drawn anew from A to B, each 0 to 999."));
+    EXPECT_THAT(run.out, HasSubstr("or none (default both).\n"));
+    EXPECT_THAT(run.out, HasSubstr("Digits may appear, or not (default on).\n"));
+    EXPECT_THAT(run.out, HasSubstr("Symbols may appear, or not (default off).\n"));
+    EXPECT_THAT(run.out, HasSubstr("misread for one another: 0 O o 1\n"));
+    EXPECT_THAT(run.out, HasSubstr("-log2 of the"));
+    // Every line fits a terminal of 100 columns.
+    for (const std::string& line : Lines(run.out)) {
+        EXPECT_LE(line.size(), 100u) << line;
+    }
 }
+
+struct EchoCase {
+    const char* name;
+    std::string argument;
+    std::string shown; // what of it the message shows
+};
+
+void PrintTo(const EchoCase& c, std::ostream* os) { *os << c.name; }
+
+class PelloxCliEcho : public testing::TestWithParam<EchoCase> {};
+
+// A wrong argument is echoed in the one-line message, a long one only in part, cut where a
+// character starts, so that the line stays readable and valid UTF-8.
+TEST_P(PelloxCliEcho, ShowsAWrongArgumentAtAReadableLength)
+{
+    const EchoCase& c = GetParam();
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{c.argument}, std::vector<std::string>{"--letters", c.argument}}) {
+        const CliRun run = RunCli(args);
+        EXPECT_EQ(run.status, 2);
+        ASSERT_EQ(Lines(run.err).size(), 1u) << run.err;
+        EXPECT_THAT(run.err, HasSubstr(" " + c.shown + " ")) << run.err;
+        EXPECT_LT(run.err.size(), 200u);
+    }
+}
+
+const std::string Forty(40, 'x');
+
+INSTANTIATE_TEST_SUITE_P(
+    Arguments, PelloxCliEcho,
+    testing::Values(EchoCase{"ShortKeptWhole", "title", "title"}, EchoCase{"LongestKeptWhole", Forty, Forty},
+                    EchoCase{"LongCut", Forty + std::string(120000, 'y'), Forty + "..."},
+                    // 13 characters of three bytes are 39 bytes; the 14th would pass the cut.
+                    EchoCase{"MultiByteCutBetweenCharacters",
+                             [] {
+                                 std::string text;
+                                 for (int i = 0; i < 20; ++i) {
+                                     text += "\u3042";
+                                 }
+                                 return text;
+                             }(),
+                             [] {
+                                 std::string text;
+                                 for (int i = 0; i < 13; ++i) {
+                                     text += "\u3042";
+                                 }
+                                 return text + "...";
+                             }()}),
+    [](const testing::TestParamInfo<EchoCase>& info) { return info.param.name; });
 
 // The runs of one test find the window's settings in a scratch configuration folder, which
 // XDG_CONFIG_HOME names; the settings file is there only when a test writes it.
@@ -573,6 +680,15 @@ INSTANTIATE_TEST_SUITE_P(
         StoredCase{"ARangeOverridesAStoredFixedLength",
                    "[Pellox]\nFixNumber=30\n",
                    {"", {"--range", "2", "3", "--count", "50"}, 50, 2, 3, Capitals + Smalls + Digits, {}}},
+        StoredCase{"ExclusionsApplyOverTheStoredChoices",
+                   WindowChoices,
+                   {"",
+                    {"--no-look-alikes", "--exclude", "ABC", "--count", "200"},
+                    200,
+                    5,
+                    12,
+                    "DEFGHJKLMNPQRSTUVWXYZ#",
+                    {"DEFGHJKLMNPQRSTUVWXYZ", "#"}}},
         StoredCase{"AMaskOverridesTheStoredOne",
                    WindowChoices,
                    {"",
@@ -583,6 +699,27 @@ INSTANTIATE_TEST_SUITE_P(
                     " ",
                     {}}}),
     [](const testing::TestParamInfo<StoredCase>& info) { return info.param.name; });
+
+// --letters with a case turns stored letters back on.
+TEST_F(PelloxCliStored, ALetterCaseTurnsTheStoredLettersOn)
+{
+    WriteFile("[Pellox]\nAlpha=0\n");
+    const CliRun run = RunCli({"--stored", "--letters", "upper", "--count", "50"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out.find_first_not_of(Capitals + Digits + "\n"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find_first_of(Capitals), std::string::npos) << run.out;
+}
+
+// An exclusion that empties a stored required kind is refused as it is for options.
+TEST_F(PelloxCliStored, AnExclusionThatEmptiesAStoredRequiredKindIsStatusTwo)
+{
+    WriteFile(WindowChoices);
+    const CliRun run = RunCli({"--stored", "--exclude", "#"});
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.out, "");
+    EXPECT_THAT(run.err,
+                StartsWith("pellox-cli: --exclude takes out every symbol, and a symbol is required"));
+}
 
 // The stored choices and the same choices as options are worth the same: the one mapping from the
 // stored values reaches every choice the figures depend on.

@@ -15,17 +15,17 @@
 
 int main(int argc, char** argv)
 {
-    pellox::SymbolSet mask;
+    pellox::GenerationSettings settings;
     std::string maskText;
     for (int i = 1; i <= pellox::SymbolSet::Count; ++i) {
-        mask[i] = pellox::SymbolTable[i].Code != ' ';
-        maskText += mask[i] ? '1' : '0';
+        settings.SymbolMask[i] = pellox::SymbolTable[i].Code != ' ';
+        maskText += settings.SymbolMask[i] ? '1' : '0';
     }
     if (argc > 1 && std::string_view(argv[1]) == "--mask") {
         std::printf("%s\n", maskText.c_str());
         return 0;
     }
-    const std::string pool = pellox::BuildSymbolPool(mask);
+    const std::string pool = pellox::BuildPools(settings).Symbols;
     if (pool.size() != 32) {
         std::fputs("pellox-symbol-bits: the symbols other than the blank are not 32\n", stderr);
         return 2;

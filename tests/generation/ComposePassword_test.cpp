@@ -1,6 +1,7 @@
 #include "generation/ComposePassword.h"
 
 #include "ChiSquare.h"
+#include "KeptPools.h"
 #include "LengthSettings.h"
 #include "ScriptedRandomSource.h"
 #include "generation/Pools.h"
@@ -15,6 +16,8 @@
 #include <ostream>
 #include <span>
 #include <string>
+#include <string_view>
+#include <type_traits>
 #include <vector>
 
 namespace pellox {
@@ -22,6 +25,7 @@ namespace {
 
 using test::ExploringRandomSource;
 using test::Fixed;
+using test::Keeping;
 using test::ScriptedRandomSource;
 using test::Variable;
 using testing::ElementsAre;
@@ -29,8 +33,7 @@ using testing::ElementsAreArray;
 
 ComposeResult Compose(const GenerationSettings& settings, RandomSource& random)
 {
-    return ComposePassword(settings, BuildLetterPool(settings.LetterCase),
-                           BuildSymbolPool(settings.SymbolMask), random);
+    return ComposePassword(settings, random);
 }
 
 std::vector<std::string> Calls(std::initializer_list<std::string> head, std::size_t repeats,
@@ -60,8 +63,7 @@ TEST(Composer, GivesWhatComposePasswordGivesOverTheLastPassword)
     GenerationSettings settings = Fixed(4);
     settings.LetterCase = CaseKind::Upper;
     settings.NeedDigit = true;
-    const std::string letters = BuildLetterPool(CaseKind::Upper);
-    const Composer composer(settings, letters, "");
+    const Composer composer(settings);
     std::string password(30, '#');
     ScriptedRandomSource random({2, 0, 35, 7, 25});
     EXPECT_TRUE(composer.ComposeInto(password, random));
@@ -70,7 +72,7 @@ TEST(Composer, GivesWhatComposePasswordGivesOverTheLastPassword)
 
     settings.UseLetters = settings.UseDigits = false;
     ScriptedRandomSource noDraws({});
-    EXPECT_FALSE(Composer(settings, letters, "").ComposeInto(password, noDraws));
+    EXPECT_FALSE(Composer(settings).ComposeInto(password, noDraws));
     EXPECT_EQ(password, "");
 }
 
@@ -82,8 +84,7 @@ TEST(Composer, ComposeAtWritesOnlyThePasswordsPlace)
     GenerationSettings settings = Fixed(4);
     settings.LetterCase = CaseKind::Upper;
     settings.NeedDigit = true;
-    const std::string letters = BuildLetterPool(CaseKind::Upper);
-    const Composer composer(settings, letters, "");
+    const Composer composer(settings);
     EXPECT_EQ(composer.LongestLength(), 4u);
     std::string text(10, '#');
     ScriptedRandomSource random({2, 0, 35, 7, 25});
@@ -95,12 +96,15 @@ TEST(Composer, ComposeAtWritesOnlyThePasswordsPlace)
 
     settings.UseLetters = settings.UseDigits = false;
     ScriptedRandomSource noDraws({});
-    EXPECT_FALSE(Composer(settings, letters, "").ComposeAt(text, noDraws).Composed);
+    EXPECT_FALSE(Composer(settings).ComposeAt(text, noDraws).Composed);
     EXPECT_EQ(text, "###A97Z###");
 
-    EXPECT_EQ(Composer(Variable(9, 3), letters, "").LongestLength(), 9u);
-    EXPECT_EQ(Composer(Variable(3, 9), letters, "").LongestLength(), 9u);
+    EXPECT_EQ(Composer(Variable(9, 3)).LongestLength(), 9u);
+    EXPECT_EQ(Composer(Variable(3, 9)).LongestLength(), 9u);
 }
+
+// Its reservations view the pools it holds: a copy would draw from the original's.
+static_assert(!std::is_copy_constructible_v<Composer> && !std::is_copy_assignable_v<Composer>);
 
 // One composer for many passwords: each composition re-seeds and draws afresh, and a password
 // without reservations is written over a longer one just as one with them is.
@@ -108,8 +112,7 @@ TEST(Composer, EachPasswordStartsWithItsOwnReseed)
 {
     GenerationSettings settings = Fixed(3);
     settings.LetterCase = CaseKind::Upper;
-    const std::string letters = BuildLetterPool(CaseKind::Upper);
-    const Composer composer(settings, letters, "");
+    const Composer composer(settings);
     std::string password(30, '#');
     ScriptedRandomSource random({0, 1, 35, 25, 26, 2});
     ASSERT_TRUE(composer.ComposeInto(password, random));
@@ -282,8 +285,6 @@ TEST(ComposePassword, OnlyTheBlankAllowedGivesBlanks)
 struct BadInputCase {
     const char* name;
     GenerationSettings settings;
-    std::string letterPool;
-    std::string symbolPool;
     std::size_t length;
     std::string allowed; // every character of the password is one of these
 };
@@ -296,22 +297,18 @@ TEST_P(ComposeBadInput, IsClampedAndReadsOnlyThePools)
 {
     const BadInputCase& c = GetParam();
     SystemRandomSource random;
-    const ComposeResult password = ComposePassword(c.settings, c.letterPool, c.symbolPool, random);
+    const ComposeResult password = ComposePassword(c.settings, random);
     ASSERT_TRUE(password.has_value());
     EXPECT_EQ(password->size(), c.length);
     EXPECT_EQ(password->find_first_not_of(c.allowed), std::string::npos);
 }
 
+const std::string Smalls = "abcdefghijklmnopqrstuvwxyz";
+const std::string AllSymbols = "!\"#$%&'()=^~\\|@`[]{};:<>?/*-+.,_ ";
+
 GenerationSettings WithEverythingRequired(GenerationSettings settings)
 {
     settings.UseSymbols = settings.NeedLetter = settings.NeedDigit = settings.NeedSymbol = true;
-    return settings;
-}
-
-GenerationSettings OnlySymbols(std::int32_t length)
-{
-    GenerationSettings settings = WithEverythingRequired(Fixed(length));
-    settings.UseLetters = settings.UseDigits = false;
     return settings;
 }
 
@@ -322,32 +319,41 @@ GenerationSettings WithLengthMode(LengthKind mode)
     return settings;
 }
 
-const std::string Alphanumeric = BuildLetterPool(CaseKind::Both) + std::string(DigitPool);
-const std::string Everything = Alphanumeric + BuildSymbolPool(SymbolSet());
+GenerationSettings WithoutDigits(GenerationSettings settings)
+{
+    settings.Excluded = CharacterSet(DigitPool);
+    return settings;
+}
+
+const std::string Alphanumeric = "ABCDEFGHIJKLMNOPQRSTUVWXYZ" + Smalls + std::string(DigitPool);
+const std::string Everything = Alphanumeric + AllSymbols;
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ComposeBadInput,
     testing::Values(
-        BadInputCase{"NegativeLength", WithEverythingRequired(Fixed(-5)), "ab", "!", 0, ""},
-        BadInputCase{"LowestLength", WithEverythingRequired(Fixed(INT_MIN)), "ab", "!", 0, ""},
-        BadInputCase{"LongLength", WithEverythingRequired(Fixed(5000)), "ab", "!", 999, "ab0123456789!"},
-        BadInputCase{"HighestLength", Fixed(INT_MAX), "ab", "!", 999, "ab0123456789"},
-        BadInputCase{"RangeBelowZero", Variable(-7, INT_MIN), "ab", "!", 0, ""},
-        BadInputCase{"RangeAboveTheMost", Variable(INT_MAX, 1000), "ab", "!", 999, "ab0123456789"},
-        BadInputCase{"LengthModeOutsideTheEnumeration", WithLengthMode(static_cast<LengthKind>(9)), "ab", "",
-                     6, "ab0123456789"},
-        BadInputCase{"EmptyLetterPoolContributesNothing", WithEverythingRequired(Fixed(40)), "", "#", 40,
-                     "0123456789#"},
-        BadInputCase{"SymbolPoolOutsidePrintableAscii", OnlySymbols(64), "ab", "\x01\xff", 64, "\x01\xff"}),
+        BadInputCase{"NegativeLength", Keeping(WithEverythingRequired(Fixed(-5)), "ab", "!"), 0, ""},
+        BadInputCase{"LowestLength", Keeping(WithEverythingRequired(Fixed(INT_MIN)), "ab", "!"), 0, ""},
+        BadInputCase{"LongLength", Keeping(WithEverythingRequired(Fixed(5000)), "ab", "!"), 999,
+                     "ab0123456789!"},
+        BadInputCase{"HighestLength", Keeping(Fixed(INT_MAX), "ab", "!"), 999, "ab0123456789"},
+        BadInputCase{"RangeBelowZero", Keeping(Variable(-7, INT_MIN), "ab", "!"), 0, ""},
+        BadInputCase{"RangeAboveTheMost", Keeping(Variable(INT_MAX, 1000), "ab", "!"), 999, "ab0123456789"},
+        BadInputCase{"LengthModeOutsideTheEnumeration",
+                     Keeping(WithLengthMode(static_cast<LengthKind>(9)), "ab", ""), 6, "ab0123456789"},
+        // A required kind whose every character is excluded reserves nothing and adds nothing.
+        BadInputCase{"EmptyLetterPoolContributesNothing", Keeping(WithEverythingRequired(Fixed(40)), "", "#"),
+                     40, "0123456789#"},
+        BadInputCase{"EmptyDigitPoolContributesNothing", WithoutDigits(WithEverythingRequired(Fixed(40))), 40,
+                     "ABCDEFGHIJKLMNOPQRSTUVWXYZ" + Smalls + AllSymbols}),
     [](const testing::TestParamInfo<BadInputCase>& info) { return info.param.name; });
 
 TEST(ComposePassword, EmptyLetterPoolAsTheOnlyKindIsNoCharacters)
 {
-    GenerationSettings settings = Fixed(8);
+    GenerationSettings settings = Keeping(Fixed(8), "", "");
     settings.UseDigits = false;
     settings.NeedLetter = true;
     SystemRandomSource random;
-    EXPECT_EQ(ComposePassword(settings, "", "", random), NoCharacters);
+    EXPECT_EQ(ComposePassword(settings, random), NoCharacters);
 }
 
 TEST(ComposePassword, WideRangeDrawsTheLengthWithBoundOneThousand)
@@ -409,11 +415,10 @@ INSTANTIATE_TEST_SUITE_P(
                                    }(),
                                    Everything, 12000},
                     StatisticsCase{"RequiredLetterOfBothCases", Needing(1, true, false, false),
-                                   BuildLetterPool(CaseKind::Both), 52 * 2000},
+                                   "ABCDEFGHIJKLMNOPQRSTUVWXYZ" + Smalls, 52 * 2000},
                     StatisticsCase{"RequiredDigit", Needing(1, true, true, false), std::string(DigitPool),
                                    20000},
-                    StatisticsCase{"RequiredSymbol", Needing(1, true, true, true),
-                                   BuildSymbolPool(SymbolSet()), 33 * 2000}),
+                    StatisticsCase{"RequiredSymbol", Needing(1, true, true, true), AllSymbols, 33 * 2000}),
     [](const testing::TestParamInfo<StatisticsCase>& info) { return info.param.name; });
 
 TEST(ComposeStatistics, VariableLengthsAreUniformOverTheRange)

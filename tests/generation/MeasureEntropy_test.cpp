@@ -1,5 +1,6 @@
 #include "generation/MeasureEntropy.h"
 
+#include "KeptPools.h"
 #include "LengthSettings.h"
 #include "ScriptedRandomSource.h"
 #include "generation/ComposePassword.h"
@@ -24,6 +25,7 @@ namespace {
 
 using test::ExploringRandomSource;
 using test::Fixed;
+using test::Keeping;
 using test::Variable;
 
 constexpr double ExactBits = 1e-9;
@@ -76,10 +78,9 @@ EntropyBits FiguresOf(const Classes& classes)
     return {static_cast<double>(entropy), static_cast<double>(-std::log2(likeliest))};
 }
 
-void ExpectFigures(const GenerationSettings& settings, std::string_view letterPool,
-                   std::string_view symbolPool, const EntropyBits& expected)
+void ExpectFigures(const GenerationSettings& settings, const EntropyBits& expected)
 {
-    const std::optional<EntropyBits> measured = MeasureEntropy(settings, letterPool, symbolPool);
+    const std::optional<EntropyBits> measured = MeasureEntropy(settings);
     ASSERT_TRUE(measured.has_value());
     EXPECT_NEAR(measured->Entropy, expected.Entropy, ExactBits);
     EXPECT_NEAR(measured->MinEntropy, expected.MinEntropy, ExactBits);
@@ -87,11 +88,10 @@ void ExpectFigures(const GenerationSettings& settings, std::string_view letterPo
 
 // One composition for each answer sequence that random walks: take(password, its probability).
 template <class Take>
-void EveryComposition(const GenerationSettings& settings, std::string_view letterPool,
-                      std::string_view symbolPool, ExploringRandomSource& random, Take take)
+void EveryComposition(const GenerationSettings& settings, ExploringRandomSource& random, Take take)
 {
     do {
-        const ComposeResult password = ComposePassword(settings, letterPool, symbolPool, random);
+        const ComposeResult password = ComposePassword(settings, random);
         ASSERT_TRUE(password.has_value()) << "NoCharacters";
         take(*password, random.RunProbability());
     } while (random.NextRun());
@@ -99,14 +99,13 @@ void EveryComposition(const GenerationSettings& settings, std::string_view lette
 
 // Every answer sequence of every draw of the composition, the fill included: the exact
 // probability of each password.
-Classes EveryPassword(const GenerationSettings& settings, std::string_view letterPool,
-                      std::string_view symbolPool)
+Classes EveryPassword(const GenerationSettings& settings)
 {
     ExploringRandomSource random(std::numeric_limits<std::uint32_t>::max(), [](std::uint32_t) { return 0u; });
     std::map<std::string, long double> distribution;
-    EveryComposition(
-        settings, letterPool, symbolPool, random,
-        [&](const std::string& password, long double probability) { distribution[password] += probability; });
+    EveryComposition(settings, random, [&](const std::string& password, long double probability) {
+        distribution[password] += probability;
+    });
     Classes classes;
     for (const auto& entry : distribution) {
         classes.emplace_back(1, entry.second);
@@ -135,12 +134,11 @@ TEST(MeasureEntropy, MatchesEveryAnswerSequenceOfTheComposition)
     for (const Pools& pools : table) {
         for (const GenerationSettings& length : pools.lengths) {
             for (int needs = 0; needs < 8; ++needs) {
-                GenerationSettings settings = Needing(length, needs);
+                GenerationSettings settings = Keeping(Needing(length, needs), pools.letters, pools.symbols);
                 settings.UseDigits = pools.digits;
                 settings.UseSymbols = true;
                 SCOPED_TRACE(Describe(settings));
-                ExpectFigures(settings, pools.letters, pools.symbols,
-                              FiguresOf(EveryPassword(settings, pools.letters, pools.symbols)));
+                ExpectFigures(settings, FiguresOf(EveryPassword(settings)));
             }
         }
     }
@@ -157,24 +155,23 @@ constexpr std::uint32_t LongestWalkedBound = 7;
 // The slot template of each password with its probability: "A", "N", "M" reserved, " " free.
 std::map<std::string, long double> EveryTemplate(const GenerationSettings& settings)
 {
-    const std::string combined = BuildCombinedPool(settings, EightLetters, NineSymbols);
+    const std::string combined = BuildPools(settings).Combined;
     const auto size = static_cast<std::uint32_t>(combined.size());
     ExploringRandomSource random(LongestWalkedBound,
                                  [size](std::uint32_t bound) { return bound == size ? 0 : bound - 1; });
     std::map<std::string, long double> templates;
-    EveryComposition(settings, EightLetters, NineSymbols, random,
-                     [&](const std::string& password, long double probability) {
-                         std::string slots;
-                         for (const char c : password) {
-                             slots += c == combined.front()      ? FreeSlot
-                                      : c == EightLetters.back() ? LetterSlot
-                                      : c == DigitPool.back()    ? DigitSlot
-                                      : c == NineSymbols.back()  ? SymbolSlot
-                                                                 : '?';
-                         }
-                         EXPECT_EQ(slots.find('?'), std::string::npos) << password;
-                         templates[slots] += probability;
-                     });
+    EveryComposition(settings, random, [&](const std::string& password, long double probability) {
+        std::string slots;
+        for (const char c : password) {
+            slots += c == combined.front()      ? FreeSlot
+                     : c == EightLetters.back() ? LetterSlot
+                     : c == DigitPool.back()    ? DigitSlot
+                     : c == NineSymbols.back()  ? SymbolSlot
+                                                : '?';
+        }
+        EXPECT_EQ(slots.find('?'), std::string::npos) << password;
+        templates[slots] += probability;
+    });
     return templates;
 }
 
@@ -192,8 +189,7 @@ Classes KindPatterns(const GenerationSettings& settings, const std::map<std::str
     if (settings.UseSymbols) {
         kinds.emplace_back(SymbolSlot, NineSymbols.size());
     }
-    const auto combined =
-        static_cast<long double>(BuildCombinedPool(settings, EightLetters, NineSymbols).size());
+    const auto combined = static_cast<long double>(BuildPools(settings).Combined.size());
     std::map<std::size_t, std::vector<std::pair<std::string, long double>>> byLength;
     for (const auto& entry : templates) {
         byLength[entry.first.size()].push_back(entry);
@@ -242,13 +238,12 @@ TEST(MeasureEntropy, MatchesEveryTemplateOfTheCompositionForEveryChoiceOfKinds)
     for (const GenerationSettings& length : lengths) {
         for (int kindsOn = 1; kindsOn < 8; ++kindsOn) {
             for (int needs = 0; needs < 8; ++needs) {
-                GenerationSettings settings = Needing(length, needs);
+                GenerationSettings settings = Keeping(Needing(length, needs), EightLetters, NineSymbols);
                 settings.UseLetters = (kindsOn & 1) != 0;
                 settings.UseDigits = (kindsOn & 2) != 0;
                 settings.UseSymbols = (kindsOn & 4) != 0;
                 SCOPED_TRACE(Describe(settings));
-                ExpectFigures(settings, EightLetters, NineSymbols,
-                              FiguresOf(KindPatterns(settings, EveryTemplate(settings))));
+                ExpectFigures(settings, FiguresOf(KindPatterns(settings, EveryTemplate(settings))));
             }
         }
     }
@@ -287,18 +282,16 @@ TEST(MeasureEntropy, AgreesWithTheMeanSurpriseOfPasswordsFromTheSystemSource)
     for (const Sample& sample : samples) {
         const GenerationSettings& settings = sample.settings;
         SCOPED_TRACE(Describe(settings));
-        const std::string letterPool = BuildLetterPool(settings.LetterCase);
-        const std::string symbolPool = BuildSymbolPool(settings.SymbolMask);
+        const CharacterPools pools = BuildPools(settings);
         std::vector<std::string_view> required;
-        for (const auto& [needed, pool] : {std::pair{settings.NeedLetter, std::string_view(letterPool)},
-                                           std::pair{settings.NeedDigit, DigitPool},
-                                           std::pair{settings.NeedSymbol, std::string_view(symbolPool)}}) {
+        for (const auto& [needed, pool] : {std::pair{settings.NeedLetter, std::string_view(pools.Letters)},
+                                           std::pair{settings.NeedDigit, std::string_view(pools.Digits)},
+                                           std::pair{settings.NeedSymbol, std::string_view(pools.Symbols)}}) {
             if (needed) {
                 required.push_back(pool);
             }
         }
-        const double combined =
-            std::log2(static_cast<double>(BuildCombinedPool(settings, letterPool, symbolPool).size()));
+        const double combined = std::log2(static_cast<double>(pools.Combined.size()));
         const auto [low, high] = Lengths(settings);
         const double lengths = std::log2(static_cast<double>(high - low + 1));
         const double kinds = static_cast<double>(required.size());
@@ -319,7 +312,7 @@ TEST(MeasureEntropy, AgreesWithTheMeanSurpriseOfPasswordsFromTheSystemSource)
             lowest = std::min(lowest, top(l) - kinds * std::log2(static_cast<double>(length) / kinds));
         }
 
-        const Composer composer(settings, letterPool, symbolPool);
+        const Composer composer(settings);
         std::string password;
         double sum = 0;
         for (int i = 0; i < sample.count; ++i) {
@@ -335,7 +328,7 @@ TEST(MeasureEntropy, AgreesWithTheMeanSurpriseOfPasswordsFromTheSystemSource)
         }
         const double tolerance =
             (highest - lowest) * std::sqrt(std::log(2 / FailureEach) / (2.0 * sample.count));
-        const std::optional<EntropyBits> measured = MeasureEntropy(settings, letterPool, symbolPool);
+        const std::optional<EntropyBits> measured = MeasureEntropy(settings);
         ASSERT_TRUE(measured.has_value());
         EXPECT_NEAR(sum / sample.count, measured->Entropy, tolerance);
     }
@@ -360,6 +353,10 @@ TEST(MeasureEntropy, KnownValues)
     lettersOff.UseLetters = false;
     GenerationSettings allThree = Needing(Fixed(2), 7);
     allThree.UseSymbols = true;
+    GenerationSettings fewerLetters = Fixed(8);
+    fewerLetters.Excluded = CharacterSet("0Oo1lI|");
+    GenerationSettings threeDigitsRequired = Needing(Fixed(1), 2);
+    threeDigitsRequired.Excluded = CharacterSet("0123456");
     const double letters = std::log2(52.0);
     const double digits = std::log2(10.0);
     const double symbols = std::log2(33.0);
@@ -379,11 +376,13 @@ TEST(MeasureEntropy, KnownValues)
         {"ZeroOrOne", Variable(1, 0), 1 + std::log2(62.0) / 2, 1},
         {"LongerThanTheFieldsHold", Fixed(5000), 999 * std::log2(62.0), 999 * std::log2(62.0)},
         {"Negative", Fixed(-3), 0, 0},
+        // Exclusions: 48 letters and 8 digits are left, and the required digit is one of three.
+        {"ExcludedCharacters", fewerLetters, 8 * std::log2(56.0), 8 * std::log2(56.0)},
+        {"ReducedRequiredPool", threeDigitsRequired, std::log2(3.0), std::log2(3.0)},
     };
     for (const Known& known : table) {
         SCOPED_TRACE(known.name);
-        ExpectFigures(known.settings, BuildLetterPool(known.settings.LetterCase),
-                      BuildSymbolPool(known.settings.SymbolMask), {known.entropy, known.minEntropy});
+        ExpectFigures(known.settings, {known.entropy, known.minEntropy});
     }
 }
 
@@ -394,10 +393,8 @@ TEST(MeasureEntropy, AReversedRangeGivesTheFiguresOfTheOrderedOne)
         ordered.UseSymbols = true;
         GenerationSettings reversed = ordered;
         std::swap(reversed.RangeStart, reversed.RangeEnd);
-        const std::string letters = BuildLetterPool(ordered.LetterCase);
-        const std::string symbols = BuildSymbolPool(ordered.SymbolMask);
-        const std::optional<EntropyBits> forward = MeasureEntropy(ordered, letters, symbols);
-        const std::optional<EntropyBits> backward = MeasureEntropy(reversed, letters, symbols);
+        const std::optional<EntropyBits> forward = MeasureEntropy(ordered);
+        const std::optional<EntropyBits> backward = MeasureEntropy(reversed);
         ASSERT_TRUE(forward && backward);
         EXPECT_EQ(forward->Entropy, backward->Entropy);
         EXPECT_EQ(forward->MinEntropy, backward->MinEntropy);
@@ -407,12 +404,12 @@ TEST(MeasureEntropy, AReversedRangeGivesTheFiguresOfTheOrderedOne)
 
 TEST(MeasureEntropy, NoCharacterAvailableGivesNoFigures)
 {
-    GenerationSettings nothing = Fixed(8);
+    GenerationSettings nothing = Keeping(Fixed(8), "", "!#");
     nothing.UseLetters = nothing.UseDigits = false;
-    EXPECT_FALSE(MeasureEntropy(nothing, BuildLetterPool(CaseKind::Both), "!#").has_value());
+    EXPECT_FALSE(MeasureEntropy(nothing).has_value());
     nothing.UseSymbols = true;
-    EXPECT_FALSE(MeasureEntropy(nothing, BuildLetterPool(CaseKind::Both), "").has_value());
-    EXPECT_TRUE(MeasureEntropy(nothing, BuildLetterPool(CaseKind::Both), "!#").has_value());
+    EXPECT_TRUE(MeasureEntropy(nothing).has_value());
+    EXPECT_FALSE(MeasureEntropy(Keeping(nothing, "", "")).has_value());
 }
 
 } // namespace

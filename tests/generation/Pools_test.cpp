@@ -52,32 +52,11 @@ TEST(SymbolTable, CaptionIsTheSymbolExceptForTheAmpersandAndTheBlank)
     }
 }
 
-TEST(SymbolTable, SpokenNameIsADistinctNameFollowedByTheSymbol)
-{
-    std::set<std::string_view> names;
-    for (int i = 1; i <= SymbolTableType::Count; ++i) {
-        const SymbolEntry& entry = SymbolTable[i];
-        EXPECT_TRUE(names.insert(entry.SpokenName).second)
-            << "entry " << i << " repeats " << entry.SpokenName;
-        if (entry.Code == ' ') {
-            // The blank has no shape to say after its name.
-            EXPECT_EQ(entry.SpokenName, "スペース");
-            continue;
-        }
-        const std::string symbol = std::string(" ") + entry.Code;
-        ASSERT_GT(entry.SpokenName.size(), symbol.size()) << "entry " << i;
-        EXPECT_TRUE(entry.SpokenName.ends_with(symbol)) << "entry " << i << ": " << entry.SpokenName;
-        // The name before the symbol is Japanese: it starts with a multi-byte UTF-8 character.
-        EXPECT_GE(static_cast<unsigned char>(entry.SpokenName.front()), 0xE0) << "entry " << i;
-    }
-    EXPECT_EQ(SymbolTable[1].SpokenName, "感嘆符 !");
-    EXPECT_EQ(SymbolTable[6].SpokenName, "アンパサンド &");
-}
-
 struct PoolCase {
     const char* name;
     std::function<void(GenerationSettings&)> change;
     std::string_view letterPool;
+    std::string_view digitPool;
     std::string_view symbolPool;
     std::string combinedPool;
 };
@@ -91,87 +70,85 @@ TEST_P(PoolsFromRecord, AreBuiltInTheirOrder)
     const PoolCase& c = GetParam();
     GenerationSettings settings;
     c.change(settings);
-    const std::string letters = BuildLetterPool(settings.LetterCase);
-    const std::string symbols = BuildSymbolPool(settings.SymbolMask);
-    EXPECT_EQ(letters, c.letterPool);
-    EXPECT_EQ(symbols, c.symbolPool);
-    EXPECT_EQ(BuildCombinedPool(settings, letters, symbols), c.combinedPool);
+    const CharacterPools pools = BuildPools(settings);
+    EXPECT_EQ(pools.Letters, c.letterPool);
+    EXPECT_EQ(pools.Digits, c.digitPool);
+    EXPECT_EQ(pools.Symbols, c.symbolPool);
+    EXPECT_EQ(pools.Combined, c.combinedPool);
 }
 
 const std::string BothCases = std::string(Capitals) + std::string(Smalls);
+const std::string BothCasesButABC = std::string(Capitals) + std::string(Smalls.substr(3));
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, PoolsFromRecord,
-    testing::Values(PoolCase{"DefaultRecord", [](GenerationSettings&) {}, BothCases, AllSymbols,
+    testing::Values(PoolCase{"DefaultRecord", [](GenerationSettings&) {}, BothCases, DigitPool, AllSymbols,
                              BothCases + "0123456789"},
                     PoolCase{"AmpersandAndBlank",
                              [](GenerationSettings& s) {
                                  s.SymbolMask = Only({6, 33});
                              },
-                             BothCases, "& ", BothCases + "0123456789"},
+                             BothCases, DigitPool, "& ", BothCases + "0123456789"},
                     PoolCase{"TableOrderNotSwitchOrder",
                              [](GenerationSettings& s) {
                                  s.SymbolMask = Only({26, 27, 1});
                              },
-                             BothCases, "!/*", BothCases + "0123456789"},
+                             BothCases, DigitPool, "!/*", BothCases + "0123456789"},
                     PoolCase{"SymbolsOnButNoneAllowed",
                              [](GenerationSettings& s) {
                                  s.UseSymbols = true;
                                  s.SymbolMask = SymbolSet::None();
                              },
-                             BothCases, "", BothCases + "0123456789"},
+                             BothCases, DigitPool, "", BothCases + "0123456789"},
                     PoolCase{"NoKindContributes",
                              [](GenerationSettings& s) {
                                  s.UseLetters = s.UseDigits = false;
                                  s.UseSymbols = true;
                                  s.SymbolMask = SymbolSet::None();
                              },
-                             BothCases, "", ""},
+                             BothCases, DigitPool, "", ""},
                     PoolCase{"LettersOffKeepTheirPool",
                              [](GenerationSettings& s) {
                                  s.UseLetters = false;
                                  s.LetterCase = CaseKind::Upper;
                              },
-                             Capitals, AllSymbols, "0123456789"},
+                             Capitals, DigitPool, AllSymbols, "0123456789"},
                     PoolCase{"SmallLettersAndSymbols",
                              [](GenerationSettings& s) {
                                  s.UseSymbols = true;
                                  s.UseDigits = false;
                                  s.LetterCase = CaseKind::Lower;
                              },
-                             Smalls, AllSymbols, std::string(Smalls) + std::string(AllSymbols)},
+                             Smalls, DigitPool, AllSymbols, std::string(Smalls) + std::string(AllSymbols)},
                     PoolCase{"EverythingOn", [](GenerationSettings& s) { s.UseSymbols = true; }, BothCases,
-                             AllSymbols, BothCases + "0123456789" + std::string(AllSymbols)}),
+                             DigitPool, AllSymbols, BothCases + "0123456789" + std::string(AllSymbols)},
+                    // Exclusions take their characters out of every pool, on or off, and out of
+                    // the combined pool with them; characters of no pool take nothing out.
+                    PoolCase{"ExcludedFromEveryPool",
+                             [](GenerationSettings& s) {
+                                 s.UseSymbols = true;
+                                 s.LetterCase = CaseKind::Upper;
+                                 s.SymbolMask = Only({1, 2, 14, 33});
+                                 s.Excluded = CharacterSet("AZ09| \xe9");
+                             },
+                             Capitals.substr(1, 24), "12345678", "!\"",
+                             std::string(Capitals.substr(1, 24)) + "12345678!\""},
+                    PoolCase{"EveryDigitExcluded",
+                             [](GenerationSettings& s) { s.Excluded = CharacterSet(DigitPool); }, BothCases,
+                             "", AllSymbols, BothCases},
+                    PoolCase{"ExcludedFromAKindThatIsOff",
+                             [](GenerationSettings& s) {
+                                 s.UseLetters = false;
+                                 s.Excluded = CharacterSet("abc");
+                             },
+                             BothCasesButABC, DigitPool, AllSymbols, "0123456789"}),
     [](const testing::TestParamInfo<PoolCase>& info) { return info.param.name; });
 
-TEST(BuildLetterPool, ACaseOutsideTheEnumerationGivesBothCases)
+TEST(BuildPools, ACaseOutsideTheEnumerationGivesBothCases)
 {
-    EXPECT_EQ(BuildLetterPool(static_cast<CaseKind>(7)), BothCases);
-}
-
-TEST(BuildSymbolPoolFromCaptions, GivesTheMaskPoolFromTheTableCaptions)
-{
-    const SymbolSet mask = Only({2, 6, 13, 33});
-    std::vector<std::string_view> checked;
-    for (int i = 1; i <= SymbolTableType::Count; ++i) {
-        if (mask[i]) {
-            checked.push_back(SymbolTable[i].Caption);
-        }
-    }
-    EXPECT_EQ(BuildSymbolPoolFromCaptions(checked), BuildSymbolPool(mask));
-    EXPECT_EQ(BuildSymbolPoolFromCaptions(checked), "\"&\\ ");
-
-    std::array<std::string_view, SymbolSet::Count> all{};
-    for (int i = 1; i <= SymbolTableType::Count; ++i) {
-        all[static_cast<std::size_t>(i - 1)] = SymbolTable[i].Caption;
-    }
-    EXPECT_EQ(BuildSymbolPoolFromCaptions(all), AllSymbols);
-}
-
-TEST(BuildSymbolPoolFromCaptions, ReplacesOnlyWholeCaptionsCaseSensitively)
-{
-    const std::vector<std::string_view> captions{"&", "&&&", "space", "Space ", "", "Space", "&&"};
-    EXPECT_EQ(BuildSymbolPoolFromCaptions(captions), "&&&&spaceSpace  &");
+    GenerationSettings settings;
+    settings.LetterCase = static_cast<CaseKind>(7);
+    EXPECT_EQ(BuildPools(settings).Letters, BothCases);
 }
 
 } // namespace

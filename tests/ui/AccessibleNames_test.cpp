@@ -7,6 +7,7 @@
 #include "generation/SystemRandomSource.h"
 #include "ui/Fonts.h"
 #include "ui/Main.h"
+#include "ui/SpokenSymbolNames.h"
 
 #include <QAccessible>
 #include <QCheckBox>
@@ -16,6 +17,8 @@
 
 #include <memory>
 #include <set>
+#include <string>
+#include <string_view>
 
 namespace pellox {
 namespace {
@@ -103,13 +106,35 @@ TEST_F(AccessibleNamesTest, EveryControlThatTakesTheFocusAndEveryArrowHasAName)
     EXPECT_EQ(reachable, CountOfKinds({"txt", "cmd", "opt", "num", "chk"}) + 2 * CountOfKinds({"UpDown"}));
 }
 
+TEST(SpokenSymbolNames, EachIsADistinctNameFollowedByItsSymbol)
+{
+    std::set<std::string_view> names;
+    for (int i = 1; i <= SymbolTableType::Count; ++i) {
+        const std::string_view name = SpokenSymbolName(i);
+        EXPECT_TRUE(names.insert(name).second) << "entry " << i << " repeats " << name;
+        const char code = SymbolTable[i].Code;
+        if (code == ' ') {
+            // The blank has no shape to say after its name.
+            EXPECT_EQ(name, "スペース");
+            continue;
+        }
+        const std::string symbol = std::string(" ") + code;
+        ASSERT_GT(name.size(), symbol.size()) << "entry " << i;
+        EXPECT_TRUE(name.ends_with(symbol)) << "entry " << i << ": " << name;
+        // The name before the symbol is Japanese: it starts with a multi-byte UTF-8 character.
+        EXPECT_GE(static_cast<unsigned char>(name.front()), 0xE0) << "entry " << i;
+    }
+    EXPECT_EQ(SpokenSymbolName(1), "感嘆符 !");
+    EXPECT_EQ(SpokenSymbolName(6), "アンパサンド &");
+}
+
 TEST_F(AccessibleNamesTest, TheSymbolBoxesAreToldApartByTheTableNames)
 {
     std::set<QString> names;
     for (int index = 1; index <= SymbolTableType::Count; ++index) {
         const QString name = AccessibleName(window.SymbolBox(index));
         EXPECT_TRUE(names.insert(name).second) << "chkMark" << index << " repeats " << name.toStdString();
-        EXPECT_EQ(name.toStdString(), SymbolTable[index].SpokenName) << "chkMark" << index;
+        EXPECT_EQ(name.toStdString(), SpokenSymbolName(index)) << "chkMark" << index;
     }
 }
 
