@@ -7,6 +7,8 @@
 #   PELLOX_E2E_BELL       the helper that waits for the X bell
 #   PELLOX_E2E_KEEPER     the stand-in clipboard manager (only where a scenario starts one)
 #   PELLOX_E2E_LAYOUT     the dump of the window's layout table
+#   PELLOX_E2E_KWIN_PANEL KWin's window list and keyboard (only under KWin)
+#   PELLOX_APP_ID         the application id of the desktop entry
 #   PELLOX_E2E_ARTIFACTS  where screenshots go
 # Every wait polls with a deadline; the EXIT trap stops every process started here.
 
@@ -25,6 +27,10 @@ readonly SETTING_NAMES=(NumOption FixNumber StNumber EdNumber Alpha Numeric Mark
 E2E_WORK=$(mktemp -d "${TMPDIR:-/tmp}/pellox-e2e.XXXXXX")
 XVFB_PID=""
 WESTON_PID=""
+# mutter or kwin after StartDesktop, with what types on its seat.
+DESKTOP=""
+DESKTOP_PID=""
+TYPIST_PID=""
 DISPLAY_UP=""
 # The Qt platform that StartPellox asks for; StartWayland makes it wayland.
 PLATFORM=xcb
@@ -77,6 +83,8 @@ Cleanup() {
     [ -z "$KEEPER_PID" ] || StopProcess "$KEEPER_PID"
     [ -z "$XVFB_PID" ] || StopProcess "$XVFB_PID"
     [ -z "$WESTON_PID" ] || StopProcess "$WESTON_PID"
+    [ -z "$TYPIST_PID" ] || StopProcess "$TYPIST_PID"
+    [ -z "$DESKTOP_PID" ] || StopProcess "$DESKTOP_PID"
     rm -rf "$E2E_WORK"
     exit "$status"
 }
@@ -92,6 +100,10 @@ Fail() {
     if [ -s "$E2E_WORK/weston.log" ]; then
         echo "--- weston log (last lines)" >&2
         tail -n 15 "$E2E_WORK/weston.log" >&2
+    fi
+    if [ -s "$E2E_WORK/desktop.log" ]; then
+        echo "--- $DESKTOP log (last lines)" >&2
+        tail -n 15 "$E2E_WORK/desktop.log" >&2
     fi
     if [ -s "$E2E_WORK/pellox.log" ]; then
         echo "--- pellox output (last lines)" >&2
@@ -193,6 +205,38 @@ StartWayland() {
     WESTON_PID=$!
     WaitFor 10 "weston's socket" test -S "$E2E_WORK/runtime/pellox-e2e"
     PLATFORM=wayland
+}
+
+# MappedToplevel TRACE: from pellox's protocol trace, the first toplevel that the compositor
+# maps, which is when its surface has acknowledged a configure and then committed a buffer.
+# Prints its surface, title and app id, tab-separated; fails while none is mapped.
+MappedToplevel() {
+    awk '
+        function Quoted(text) { sub(/^[^"]*"/, "", text); sub(/"\).*$/, "", text); return text }
+        function Id(text, kind) { match(text, kind "@[0-9]+"); return substr(text, RSTART, RLENGTH) }
+        /-> xdg_wm_base@[0-9]+\.get_xdg_surface\(/ { surfaceOf[Id($0, "xdg_surface")] = Id($0, "wl_surface") }
+        /-> xdg_surface@[0-9]+\.get_toplevel\(/ {
+            top = Id($0, "xdg_toplevel")
+            topOf[surfaceOf[Id($0, "xdg_surface")]] = top
+            xdgOf[top] = Id($0, "xdg_surface")
+        }
+        /-> xdg_toplevel@[0-9]+\.set_title\(/ { title[Id($0, "xdg_toplevel")] = Quoted($0) }
+        /-> xdg_toplevel@[0-9]+\.set_app_id\(/ { appId[Id($0, "xdg_toplevel")] = Quoted($0) }
+        /-> xdg_surface@[0-9]+\.ack_configure\(/ { acked[Id($0, "xdg_surface")] = 1 }
+        /-> wl_surface@[0-9]+\.attach\(wl_buffer@/ {
+            surface = Id($0, "wl_surface")
+            if ((surface in topOf) && acked[xdgOf[topOf[surface]]]) attached[surface] = 1
+        }
+        /-> wl_surface@[0-9]+\.commit\(\)/ {
+            surface = Id($0, "wl_surface")
+            if (attached[surface]) {
+                top = topOf[surface]
+                printf "%s\t%s\t%s\n", surface, title[top], appId[top]
+                mapped = 1
+                exit
+            }
+        }
+        END { exit !mapped }' "$1"
 }
 
 # PrepareSettings LINE...: the per-user settings file holding the [Pellox] lines given.

@@ -5,34 +5,14 @@
 # nothing that could press the close box.
 source "$(dirname "$0")/harness.sh"
 
-# MappedToplevel TRACE: in pellox's protocol trace, a toplevel titled Pellox whose surface
-# acknowledged its first configure and then committed a buffer, which is when the
-# compositor maps it.
-MappedToplevel() {
-    awk '
-        match($0, /-> xdg_wm_base@[0-9]+\.get_xdg_surface\(new id xdg_surface@[0-9]+, wl_surface@[0-9]+\)/) {
-            split(substr($0, RSTART, RLENGTH), id, /@|,|\)/)
-            surfaceOf["xdg_surface@" id[3]] = "wl_surface@" id[5]
-        }
-        match($0, /-> xdg_surface@[0-9]+\.get_toplevel\(new id xdg_toplevel@[0-9]+\)/) {
-            split(substr($0, RSTART, RLENGTH), id, /@|\.|\)/)
-            xdgOf["xdg_toplevel@" id[4]] = "xdg_surface@" id[2]
-        }
-        match($0, /-> xdg_toplevel@[0-9]+\.set_title\("Pellox"\)/) {
-            split(substr($0, RSTART, RLENGTH), id, /@|\./)
-            xdg = xdgOf["xdg_toplevel@" id[2]]
-            surface = surfaceOf[xdg]
-        }
-        xdg != "" && index($0, "-> " xdg ".ack_configure(") { acked = 1 }
-        acked && index($0, "-> " surface ".attach(wl_buffer@") { attached = 1 }
-        attached && index($0, "-> " surface ".commit()") { mapped = 1; exit }
-        END { exit !mapped }' "$1"
+# The toplevel that weston mapped, as pellox's protocol trace shows it.
+PelloxMapped() {
+    [ "$(MappedToplevel "$E2E_WORK/pellox.log" | cut -f2,3)" = "Pellox"$'\t'"$PELLOX_APP_ID" ]
 }
 
 StartWayland
 StartPellox
-WaitFor 10 "a toplevel titled Pellox mapped in the Wayland trace" MappedToplevel "$E2E_WORK/pellox.log"
-# Its app id, the desktop entry's name, is checked on the installed package.
+WaitFor 10 "a toplevel titled Pellox with the app id $PELLOX_APP_ID mapped in the Wayland trace" PelloxMapped
 
 Step "still running 2s after it was mapped"
 sleep 2
