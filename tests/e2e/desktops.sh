@@ -163,9 +163,12 @@ PastedChanged() {
 }
 
 # Presses 生成 from the keyboard, as the first stop after the password field; wl-paste then
-# reads a new password, which is PASSWORD.
+# reads a new password, which is PASSWORD. Without a clipboard manager of the desktop, mutter's
+# wl-paste takes the keyboard for a moment with a window of its own, so the keys wait for it
+# to come back.
 GenerateFromKeyboard() {
     CLIPBOARD_SEEN=$(OnDesktop timeout 3 wl-paste --no-newline 2>/dev/null) || CLIPBOARD_SEEN=""
+    WaitFor 5 "the keyboard back on pellox's window" PelloxFocused
     PressChords Tab space
     WaitFor 5 "a new password that wl-paste reads after 生成" PastedChanged
     Step "generated «$PASSWORD»"
@@ -189,11 +192,14 @@ CloseFromKeyboard() {
 }
 
 # PasteElsewhere TEXT: another program copies TEXT with wl-copy, which serves it until it ends.
+# Until its trace shows the copy made, no wl-paste runs: on mutter either one takes the
+# keyboard with a window of its own, and a copy made without the keyboard is refused.
 PasteElsewhere() {
     [ -z "$TAKER_PID" ] || StopProcess "$TAKER_PID"
     # Started from here, not through a function, so that $! is wl-copy itself.
-    env -u DISPLAY XDG_RUNTIME_DIR="$E2E_WORK/runtime" WAYLAND_DISPLAY=pellox-e2e \
-        wl-copy --foreground "$1" >>"$E2E_WORK/wl-copy.log" 2>&1 &
+    env -u DISPLAY XDG_RUNTIME_DIR="$E2E_WORK/runtime" WAYLAND_DISPLAY=pellox-e2e WAYLAND_DEBUG=1 \
+        wl-copy --foreground "$1" >"$E2E_WORK/wl-copy.log" 2>&1 &
     TAKER_PID=$!
+    WaitFor 5 "wl-copy to copy «$1»" grep -q -- '-> .*\.set_selection(' "$E2E_WORK/wl-copy.log"
     WaitFor 5 "«$1» from wl-copy on the clipboard" PasteReads "$1"
 }
