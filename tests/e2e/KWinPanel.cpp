@@ -1,7 +1,8 @@
 // What a Plasma panel and a person at the keyboard do under KWin, through KWin's own window
 // list and its fake input device: list the mapped windows, close one as the task manager's
 // close does, press keys. KWin offers both to a program whose desktop entry asks for them.
-// Usage: pellox-e2e-kwin-panel windows              one line per window: title, app id, active
+// Usage: pellox-e2e-kwin-panel windows              one line per window: title, app id, active or
+//                                                    inactive, and what KWin offers to do with it
 //        pellox-e2e-kwin-panel close TITLE           closes the windows titled TITLE
 //        pellox-e2e-kwin-panel keys KEYCODE...       presses and lets go each evdev key code,
 //                                                    a+b holding a while b is pressed
@@ -26,7 +27,7 @@ struct Window {
     org_kde_plasma_window* proxy = nullptr;
     std::string title;
     std::string appId;
-    bool active = false;
+    uint32_t state = 0;
     bool complete = false;
 };
 
@@ -47,7 +48,7 @@ int OnWindowEvent(const void*, void* target, uint32_t, const wl_message* message
     } else if (name == "app_id_changed") {
         window->appId = args[0].s;
     } else if (name == "state_changed") {
-        window->active = (args[0].u & ORG_KDE_PLASMA_WINDOW_MANAGEMENT_STATE_ACTIVE) != 0;
+        window->state = args[0].u;
     } else if (name == "initial_state") {
         window->complete = true;
     }
@@ -102,6 +103,28 @@ bool ReadWindows(wl_display* display, Desk& desk)
     return false;
 }
 
+// The actions that a window's title bar and menu may offer, as KWin allows them.
+std::string Offered(uint32_t state)
+{
+    struct Action {
+        uint32_t flag;
+        const char* name;
+    };
+    constexpr Action actions[] = {{ORG_KDE_PLASMA_WINDOW_MANAGEMENT_STATE_CLOSEABLE, "close"},
+                                  {ORG_KDE_PLASMA_WINDOW_MANAGEMENT_STATE_MAXIMIZABLE, "maximize"},
+                                  {ORG_KDE_PLASMA_WINDOW_MANAGEMENT_STATE_RESIZABLE, "resize"}};
+    std::string offered;
+    for (const Action& action : actions) {
+        if ((state & action.flag) != 0) {
+            if (!offered.empty()) {
+                offered += ',';
+            }
+            offered += action.name;
+        }
+    }
+    return offered;
+}
+
 int ListWindows(wl_display* display, Desk& desk)
 {
     if (!ReadWindows(display, desk)) {
@@ -109,8 +132,9 @@ int ListWindows(wl_display* display, Desk& desk)
         return 2;
     }
     for (const auto& window : desk.known) {
-        std::printf("%s\t%s\t%s\n", window->title.c_str(), window->appId.c_str(),
-                    window->active ? "active" : "inactive");
+        const bool active = (window->state & ORG_KDE_PLASMA_WINDOW_MANAGEMENT_STATE_ACTIVE) != 0;
+        std::printf("%s\t%s\t%s\t%s\n", window->title.c_str(), window->appId.c_str(),
+                    active ? "active" : "inactive", Offered(window->state).c_str());
     }
     return 0;
 }

@@ -57,7 +57,7 @@ StartKWin() {
 StartMutter() {
     mkdir -p "$E2E_WORK/mutter-home"
     env -u DISPLAY -u WAYLAND_DISPLAY XDG_RUNTIME_DIR="$E2E_WORK/runtime" HOME="$E2E_WORK/mutter-home" \
-        XDG_CONFIG_HOME="$E2E_WORK/mutter-home/config" MUTTER_DEBUG=window-state,focus \
+        XDG_CONFIG_HOME="$E2E_WORK/mutter-home/config" MUTTER_DEBUG=window-state,focus,window-ops \
         mutter --headless --wayland --no-x11 --virtual-monitor 1280x800 --wayland-display=pellox-e2e \
         >"$E2E_WORK/desktop.log" 2>&1 &
     DESKTOP_PID=$!
@@ -79,27 +79,43 @@ StartDesktop() {
     PLATFORM=wayland
 }
 
-# Pellox's window as the desktop lists it: title, app id, and whether it is the active window.
-# KWin answers through its window list. Mutter lists its windows to no client, so its log
-# tells that it showed and focused the first window it met, and pellox's trace tells what
-# that toplevel is called.
+# Pellox's window as the desktop lists it: title, app id, whether it is the active window,
+# and which of close, maximize and resize the desktop offers for it. KWin answers through its
+# window list. Mutter lists its windows to no client, so its log tells that it showed and
+# focused the first window it met and what it allows that window, and pellox's trace tells
+# what that toplevel is called.
 DesktopWindow() {
     case $DESKTOP in
     kwin) OnDesktop "$PELLOX_E2E_KWIN_PANEL" windows | grep -F "Pellox"$'\t' ;;
     mutter)
-        local traced state=inactive
+        local log="$E2E_WORK/desktop.log" traced state=inactive offered=()
         traced=$(MappedToplevel "$E2E_WORK/pellox.log") || return 1
-        grep -q 'Showing window W0, .* placed: 1' "$E2E_WORK/desktop.log" || return 1
-        # The last focus change says where the focus is now.
-        [ "$(grep -o 'Focus --> [^ ]*' "$E2E_WORK/desktop.log" | tail -n 1)" != "Focus --> W0" ] ||
-            state=active
-        printf '%s\t%s\n' "$(cut -f2,3 <<<"$traced")" "$state"
+        grep -q 'Showing window W0, .* placed: 1' "$log" || return 1
+        # The last focus change says where the focus is now, the last reckoning what it allows.
+        [ "$(grep -o 'Focus --> [^ ]*' "$log" | tail -n 1)" != "Focus --> W0" ] || state=active
+        local features
+        features=$(grep 'Window W0 decorated = ' "$log" | tail -n 1)
+        [[ $features != *"has_close = 1"* ]] || offered+=(close)
+        [[ $features != *"has_maximize = 1"* ]] || offered+=(maximize)
+        # Mutter resizes a window whose least size is not its greatest.
+        [[ $(grep 'Window W0 fullscreen = ' "$log" | tail -n 1) =~ min\ size\ ([0-9x]+)\ max\ size\ ([0-9x]+) ]] ||
+            return 1
+        [ "${BASH_REMATCH[1]}" = "${BASH_REMATCH[2]}" ] || offered+=(resize)
+        printf '%s\t%s\t%s\n' "$(cut -f2,3 <<<"$traced")" "$state" "$(IFS=, && echo "${offered[*]}")"
         ;;
     esac
 }
 
 PelloxActive() {
-    [ "$(DesktopWindow)" = "Pellox"$'\t'"$PELLOX_APP_ID"$'\t'"active" ]
+    [ "$(DesktopWindow | cut -f1-3)" = "Pellox"$'\t'"$PELLOX_APP_ID"$'\t'"active" ]
+}
+
+# The fixed-size window may be closed and nothing else: Qt's own title bar on mutter draws a
+# maximise button too, which the desktop then refuses.
+ExpectCloseAlone() {
+    local offered
+    offered=$(DesktopWindow | cut -f4)
+    [ "$offered" = close ] || Fail "$DESKTOP offers «$offered» for the window, not close alone"
 }
 
 # Pellox's toplevel holds the keyboard: the compositor sent its surface a keyboard enter

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Under a Wayland compositor pellox runs as a native client: it maps a toplevel titled
-# "Pellox" and keeps running until it is ended. The headless compositor offers no seat,
-# so there is no keyboard focus, no activation and no clipboard to check here, and
-# nothing that could press the close box.
+# "Pellox", with the desktop entry's app id, and keeps running until it is ended. The
+# headless weston offers no seat, so there is no keyboard focus, no activation and no
+# clipboard to check here; desktop_compositor.sh checks those under mutter and KWin.
 source "$(dirname "$0")/harness.sh"
 
 # The toplevel that weston mapped, as pellox's protocol trace shows it.
