@@ -8,6 +8,8 @@
 #   PELLOX_E2E_KEEPER     the stand-in clipboard manager (only where a scenario starts one)
 #   PELLOX_E2E_LAYOUT     the dump of the window's layout table
 #   PELLOX_E2E_STORED_NAMES  the list of the stored values' names
+#   PELLOX_E2E_KWIN_PANEL KWin's window list and keyboard (only under KWin)
+#   PELLOX_APP_ID         the application id of the desktop entry
 #   PELLOX_E2E_ARTIFACTS  where screenshots go
 # Every wait polls with a deadline; the EXIT trap stops every process started here.
 
@@ -28,8 +30,10 @@ readonly SETTING_NAMES
 E2E_WORK=$(mktemp -d "${TMPDIR:-/tmp}/pellox-e2e.XXXXXX")
 XVFB_PID=""
 WESTON_PID=""
-MUTTER_PID=""
-KEYBOARD_PID=""
+# mutter or kwin after StartDesktop, with what types on its seat.
+DESKTOP=""
+DESKTOP_PID=""
+TYPIST_PID=""
 DISPLAY_UP=""
 # The Qt platform that StartPellox asks for; StartWayland makes it wayland.
 PLATFORM=xcb
@@ -82,8 +86,8 @@ Cleanup() {
     [ -z "$KEEPER_PID" ] || StopProcess "$KEEPER_PID"
     [ -z "$XVFB_PID" ] || StopProcess "$XVFB_PID"
     [ -z "$WESTON_PID" ] || StopProcess "$WESTON_PID"
-    [ -z "$KEYBOARD_PID" ] || StopProcess "$KEYBOARD_PID"
-    [ -z "$MUTTER_PID" ] || StopProcess "$MUTTER_PID"
+    [ -z "$TYPIST_PID" ] || StopProcess "$TYPIST_PID"
+    [ -z "$DESKTOP_PID" ] || StopProcess "$DESKTOP_PID"
     rm -rf "$E2E_WORK"
     exit "$status"
 }
@@ -103,6 +107,10 @@ Fail() {
     if [ -s "$E2E_WORK/weston.log" ]; then
         echo "--- weston log (last lines)" >&2
         tail -n 15 "$E2E_WORK/weston.log" >&2
+    fi
+    if [ -s "$E2E_WORK/desktop.log" ]; then
+        echo "--- $DESKTOP log (last lines)" >&2
+        tail -n 15 "$E2E_WORK/desktop.log" >&2
     fi
     if [ -s "$E2E_WORK/pellox.log" ]; then
         echo "--- pellox output (last lines)" >&2
@@ -206,59 +214,35 @@ StartWayland() {
     PLATFORM=wayland
 }
 
-# GNOME's compositor of our own: mutter, headless, on one virtual monitor, in the scenario's
-# D-Bus session, with a keyboard of its remote-desktop service (VirtualKeyboard.py) so that
-# its seat has one; PressChord sends key codes on it. From here on StartPellox starts pellox
-# as a native Wayland client, as under StartWayland.
-StartMutter() {
-    : "${DBUS_SESSION_BUS_ADDRESS:?the scenario runs outside a D-Bus session}"
-    mkdir -p "$E2E_WORK/runtime" "$E2E_WORK/home"
-    chmod 700 "$E2E_WORK/runtime"
-    env -u DISPLAY -u WAYLAND_DISPLAY XDG_RUNTIME_DIR="$E2E_WORK/runtime" HOME="$E2E_WORK/home" \
-        mutter --headless --wayland --no-x11 --virtual-monitor 1280x800 --wayland-display pellox-e2e \
-        >"$E2E_WORK/mutter.log" 2>&1 &
-    MUTTER_PID=$!
-    WaitFor 10 "mutter's socket" test -S "$E2E_WORK/runtime/pellox-e2e"
-    mkfifo "$E2E_WORK/keys"
-    /usr/bin/python3 "$(dirname "${BASH_SOURCE[0]}")/VirtualKeyboard.py" <"$E2E_WORK/keys" \
-        >"$E2E_WORK/keyboard.log" 2>&1 &
-    KEYBOARD_PID=$!
-    exec 8>"$E2E_WORK/keys"
-    WaitFor 10 "mutter's virtual keyboard" grep -qx keyboard "$E2E_WORK/keyboard.log"
-    PLATFORM=wayland
-}
-
-# PressChord CODE...: evdev key codes pressed together on mutter's keyboard ("56 62": Alt+F4).
-PressChord() {
-    local before
-    before=$(grep -c '^pressed' "$E2E_WORK/keyboard.log" || true)
-    echo "$*" >&8
-    WaitFor 5 "the keys $* on mutter's keyboard" PressedMoreThan "$before"
-}
-
-PressedMoreThan() { [ "$(grep -c '^pressed' "$E2E_WORK/keyboard.log")" -gt "$1" ]; }
-
-# MappedToplevel TRACE: in pellox's protocol trace, a toplevel titled Pellox whose surface
-# acknowledged its first configure and then committed a buffer, which is when the
-# compositor maps it.
+# MappedToplevel TRACE: from pellox's protocol trace, the first toplevel that the compositor
+# maps, which is when its surface has acknowledged a configure and then committed a buffer.
+# Prints its surface, title and app id, tab-separated; fails while none is mapped.
 MappedToplevel() {
     awk '
-        match($0, /-> xdg_wm_base@[0-9]+\.get_xdg_surface\(new id xdg_surface@[0-9]+, wl_surface@[0-9]+\)/) {
-            split(substr($0, RSTART, RLENGTH), id, /@|,|\)/)
-            surfaceOf["xdg_surface@" id[3]] = "wl_surface@" id[5]
+        function Quoted(text) { sub(/^[^"]*"/, "", text); sub(/"\).*$/, "", text); return text }
+        function Id(text, kind) { match(text, kind "@[0-9]+"); return substr(text, RSTART, RLENGTH) }
+        /-> xdg_wm_base@[0-9]+\.get_xdg_surface\(/ { surfaceOf[Id($0, "xdg_surface")] = Id($0, "wl_surface") }
+        /-> xdg_surface@[0-9]+\.get_toplevel\(/ {
+            top = Id($0, "xdg_toplevel")
+            topOf[surfaceOf[Id($0, "xdg_surface")]] = top
+            xdgOf[top] = Id($0, "xdg_surface")
         }
-        match($0, /-> xdg_surface@[0-9]+\.get_toplevel\(new id xdg_toplevel@[0-9]+\)/) {
-            split(substr($0, RSTART, RLENGTH), id, /@|\.|\)/)
-            xdgOf["xdg_toplevel@" id[4]] = "xdg_surface@" id[2]
+        /-> xdg_toplevel@[0-9]+\.set_title\(/ { title[Id($0, "xdg_toplevel")] = Quoted($0) }
+        /-> xdg_toplevel@[0-9]+\.set_app_id\(/ { appId[Id($0, "xdg_toplevel")] = Quoted($0) }
+        /-> xdg_surface@[0-9]+\.ack_configure\(/ { acked[Id($0, "xdg_surface")] = 1 }
+        /-> wl_surface@[0-9]+\.attach\(wl_buffer@/ {
+            surface = Id($0, "wl_surface")
+            if ((surface in topOf) && acked[xdgOf[topOf[surface]]]) attached[surface] = 1
         }
-        match($0, /-> xdg_toplevel@[0-9]+\.set_title\("Pellox"\)/) {
-            split(substr($0, RSTART, RLENGTH), id, /@|\./)
-            xdg = xdgOf["xdg_toplevel@" id[2]]
-            surface = surfaceOf[xdg]
+        /-> wl_surface@[0-9]+\.commit\(\)/ {
+            surface = Id($0, "wl_surface")
+            if (attached[surface]) {
+                top = topOf[surface]
+                printf "%s\t%s\t%s\n", surface, title[top], appId[top]
+                mapped = 1
+                exit
+            }
         }
-        xdg != "" && index($0, "-> " xdg ".ack_configure(") { acked = 1 }
-        acked && index($0, "-> " surface ".attach(wl_buffer@") { attached = 1 }
-        attached && index($0, "-> " surface ".commit()") { mapped = 1; exit }
         END { exit !mapped }' "$1"
 }
 

@@ -1,14 +1,18 @@
 #!/usr/bin/env bash
 # Under a Wayland compositor pellox runs as a native client: it maps a toplevel titled
-# "Pellox" and keeps running until it is ended. The headless compositor offers no seat,
-# so there is no keyboard focus, no activation and no clipboard to check here, and
-# nothing that could press the close box.
+# "Pellox", with the desktop entry's app id, and keeps running until it is ended. The
+# headless weston offers no seat, so there is no keyboard focus, no activation and no
+# clipboard to check here; desktop_compositor.sh checks those under mutter and KWin.
 source "$(dirname "$0")/harness.sh"
+
+# The toplevel that weston mapped, as pellox's protocol trace shows it.
+PelloxMapped() {
+    [ "$(MappedToplevel "$E2E_WORK/pellox.log" | cut -f2,3)" = "Pellox"$'\t'"$PELLOX_APP_ID" ]
+}
 
 StartWayland
 StartPellox
-WaitFor 10 "a toplevel titled Pellox mapped in the Wayland trace" MappedToplevel "$E2E_WORK/pellox.log"
-# Its app id, the desktop entry's name, is checked on the installed package.
+WaitFor 10 "a toplevel titled Pellox with the app id $PELLOX_APP_ID mapped in the Wayland trace" PelloxMapped
 
 Step "still running 2s after it was mapped"
 sleep 2
