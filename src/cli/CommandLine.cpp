@@ -88,6 +88,7 @@ std::string UsageText()
     }
     return "Usage: pellox-cli [OPTIONS]\n"
            "Prints random passwords, one per line, drawn from the system's random source.\n"
+           "Text goes out as UTF-8, and to a Windows console as UTF-16, whatever its code page.\n"
            "\n"
            "  --stored                 starts from the choices that the pellox window keeps (read, never\n"
            "                           written; the defaults when it keeps none); an option given with\n"
