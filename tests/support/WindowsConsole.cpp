@@ -19,9 +19,9 @@ SECURITY_ATTRIBUTES Inherited() { return SECURITY_ATTRIBUTES{sizeof(SECURITY_ATT
 std::string Utf8(std::wstring_view wide)
 {
     const int size = static_cast<int>(wide.size());
-    std::string text(
-        static_cast<std::size_t>(WideCharToMultiByte(CP_UTF8, 0, wide.data(), size, nullptr, 0, nullptr, nullptr)),
-        '\0');
+    std::string text(static_cast<std::size_t>(
+                         WideCharToMultiByte(CP_UTF8, 0, wide.data(), size, nullptr, 0, nullptr, nullptr)),
+                     '\0');
     WideCharToMultiByte(CP_UTF8, 0, wide.data(), size, text.data(), static_cast<int>(text.size()), nullptr,
                         nullptr);
     return text;
@@ -30,8 +30,8 @@ std::string Utf8(std::wstring_view wide)
 std::wstring Wide(std::string_view text)
 {
     const int size = static_cast<int>(text.size());
-    std::wstring wide(static_cast<std::size_t>(MultiByteToWideChar(CP_UTF8, 0, text.data(), size, nullptr, 0)),
-                      L'\0');
+    std::wstring wide(
+        static_cast<std::size_t>(MultiByteToWideChar(CP_UTF8, 0, text.data(), size, nullptr, 0)), L'\0');
     MultiByteToWideChar(CP_UTF8, 0, text.data(), size, wide.data(), static_cast<int>(wide.size()));
     return wide;
 }
@@ -77,15 +77,13 @@ StartedProgram::StartedProgram(const std::string& program, const std::string& ar
     std::wstring command = L"\"" + Wide(program) + L"\" " + Wide(arguments);
     STARTUPINFOW startup{};
     startup.cb = sizeof startup;
-    if (attach == Attach::GivenStreams) {
-        startup.dwFlags = STARTF_USESTDHANDLES;
-        startup.hStdInput = INVALID_HANDLE_VALUE;
-        startup.hStdOutput = streams.Out;
-        startup.hStdError = streams.Errors;
-    }
+    // Without streams given, none: Wine would otherwise hand a window program the console's.
+    startup.dwFlags = STARTF_USESTDHANDLES;
+    startup.hStdOutput = streams.Out;
+    startup.hStdError = streams.Errors;
     const DWORD flags = attach == Attach::Detached ? DETACHED_PROCESS : 0;
-    if (!CreateProcessW(nullptr, command.data(), nullptr, nullptr, attach == Attach::GivenStreams, flags, nullptr,
-                        nullptr, &startup, &process_)) {
+    if (!CreateProcessW(nullptr, command.data(), nullptr, nullptr, attach == Attach::GivenStreams, flags,
+                        nullptr, nullptr, &startup, &process_)) {
         ADD_FAILURE() << "cannot start " << program << ": error " << GetLastError();
         process_ = {};
     }
@@ -106,7 +104,8 @@ StartedProgram::~StartedProgram()
 DWORD StartedProgram::Wait(DWORD milliseconds) const
 {
     DWORD status = ~DWORD{0};
-    if (process_.hProcess == nullptr || WaitForSingleObject(process_.hProcess, milliseconds) != WAIT_OBJECT_0 ||
+    if (process_.hProcess == nullptr ||
+        WaitForSingleObject(process_.hProcess, milliseconds) != WAIT_OBJECT_0 ||
         !GetExitCodeProcess(process_.hProcess, &status)) {
         return ~DWORD{0};
     }

@@ -34,7 +34,7 @@ private:
 };
 
 // How a started program meets the console: its standard streams are the given handles, or it
-// has none (as a window program has), or it is started away from the console altogether.
+// has none, as a window program typed in cmd has, or it is started away from any console.
 struct Streams {
     HANDLE Out = nullptr;
     HANDLE Errors = nullptr;
