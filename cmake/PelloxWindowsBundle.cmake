@@ -90,6 +90,12 @@ set(CPACK_GENERATOR ZIP)
 # path), with the uninstaller's list of files that PelloxInstallerFiles.cmake writes.
 list(APPEND CPACK_GENERATOR NSIS)
 list(APPEND CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/PelloxInstallerFiles.cmake)
+# The installer shows the window's icon; its version texts are the programs', with its own
+# description, in a file that the installer's script includes.
+get_target_property(CPACK_NSIS_MUI_ICON pellox PELLOX_ICON_FILE)
+pellox_version_texts(version_keys nsis "" "Pellox ${PROJECT_VERSION} セットアップ" "Pellox ${PROJECT_VERSION} Setup")
+set(CPACK_PELLOX_VERSION_KEYS ${CMAKE_BINARY_DIR}/installer-version.nsh)
+file(WRITE ${CPACK_PELLOX_VERSION_KEYS} "${version_keys}")
 set(CPACK_PACKAGE_FILE_NAME pellox-${PROJECT_VERSION}-win64)
 set(CPACK_STRIP_FILES ON)
 pellox_cpack_source_date()
