@@ -38,6 +38,10 @@ CreatePrefix
 Step "silent install"
 InstallFirst
 ExpectInstalled "$INSTALLED"
+# The uninstaller carries the program's icon, as the installer does, not NSIS's.
+IconSizes() { wrestool -x --type=14 "$1" >"$E2E_WORK/icon.ico" && icotool -l "$E2E_WORK/icon.ico"; }
+diff <(IconSizes "$ZIP_FOLDER/pellox.exe") <(IconSizes "$INSTALLED/Uninstall.exe") >"$E2E_WORK/icon.diff" ||
+    Fail "the uninstaller's icon is not pellox.exe's:"$'\n'"$(cat "$E2E_WORK/icon.diff")"
 
 Step "started from the Start-menu shortcut"
 StartFromShortcut
