@@ -49,6 +49,36 @@ RefusedUninstalls() {
     ExpectUnchanged "a silent uninstall while $1 runs" wine "$INSTALLED/Uninstall.exe" /S
 }
 
+# The installer's windows on screen: its page and, while it asks, its question.
+SetupWindows() { xdotool search --onlyvisible --name '^Pellox .' 2>/dev/null || true; }
+SetupWindowsShown() { [ "$(SetupWindows | wc -l)" -eq "$1" ]; }
+# PressInSetup WINDOW KEY: KEY in one of the installer's windows, which takes the focus first.
+PressInSetup() {
+    xdotool windowfocus "$1"
+    WaitForFocusOn() { [ "$(xdotool getwindowfocus -f 2>/dev/null)" = "$1" ]; }
+    WaitFor 5 "the installer's window to take the focus" WaitForFocusOn "$1"
+    PressKeys "$2"
+}
+
+# The installer run as a user runs it, over the running window: インストール on its first page;
+# it asks that Pellox be closed; 再試行 with Pellox still open asks again; キャンセル ends it.
+AskedAndCancelled() {
+    wine "$PELLOX_E2E_INSTALLER" </dev/null >"$E2E_WORK/asked.log" 2>&1 &
+    local setup_pid=$! page question
+    WaitFor 20 "the installer's first page" SetupWindowsShown 1
+    page=$(SetupWindows)
+    PressInSetup "$page" Return
+    WaitFor 20 "the installer to ask that Pellox be closed" SetupWindowsShown 2
+    question=$(SetupWindows | grep -vx "$page")
+    PressInSetup "$question" Return
+    AskedAgain() { SetupWindowsShown 2 && [ "$(SetupWindows | grep -vx "$page")" != "$question" ]; }
+    WaitFor 20 "the installer to ask again after 再試行" AskedAgain
+    PressInSetup "$(SetupWindows | grep -vx "$page")" Escape
+    EndedSetup() { ! kill -0 "$setup_pid" 2>/dev/null; }
+    WaitFor 20 "the installer to end after キャンセル" EndedSetup
+    wait "$setup_pid"
+}
+
 # pellox-cli from the installed folder, blocked on a pipe that nobody reads, as one piped into
 # a pager that waits.
 CLI_PID=""
@@ -89,6 +119,7 @@ GenerateFirstRunPassword
 
 ExpectRefused "a silent install while pellox.exe runs" wine "$PELLOX_E2E_INSTALLER" /S
 RefusedUninstalls pellox.exe
+ExpectRefused "an install over the running window, asked, retried and cancelled" AskedAndCancelled
 ClosePellox
 ExpectStored
 
