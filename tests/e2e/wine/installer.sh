@@ -38,10 +38,12 @@ CreatePrefix
 Step "silent install"
 InstallFirst
 ExpectInstalled "$INSTALLED"
-# The uninstaller carries the program's icon, as the installer does, not NSIS's.
-IconSizes() { wrestool -x --type=14 "$1" >"$E2E_WORK/icon.ico" && icotool -l "$E2E_WORK/icon.ico"; }
-diff <(IconSizes "$ZIP_FOLDER/pellox.exe") <(IconSizes "$INSTALLED/Uninstall.exe") >"$E2E_WORK/icon.diff" ||
-    Fail "the uninstaller's icon is not pellox.exe's:"$'\n'"$(cat "$E2E_WORK/icon.diff")"
+# The uninstaller as Explorer shows it: Pellox's icon, as the installer has, and a description
+# of its own.
+/usr/bin/python3 "$PELLOX_E2E_RESOURCES" "$ZIP_FOLDER" "$PELLOX_E2E_VERSION" "$PELLOX_E2E_COPYRIGHT" \
+    "$PELLOX_E2E_INSTALLER" "$PELLOX_E2E_DESCRIPTIONS" "$INSTALLED/Uninstall.exe" >"$E2E_WORK/resources.log" 2>&1 ||
+    Fail "the installed uninstaller's resources:"$'\n'"$(grep FAIL "$E2E_WORK/resources.log")"
+Step "$(grep -o "^Uninstall.exe: {'0409': {[^}]*FileDescription': '[^']*'" "$E2E_WORK/resources.log")"
 
 Step "started from the Start-menu shortcut"
 StartFromShortcut

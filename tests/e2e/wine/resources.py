@@ -1,10 +1,12 @@
 #!/usr/bin/python3
 """What Explorer reads from the programs of the zip: the resources that wrestool lists, the icon's
 sizes, the version block's numbers and texts, and the manifest.
-Usage: resources.py FOLDER VERSION COPYRIGHT-FILE [INSTALLER]
+Usage: resources.py FOLDER VERSION COPYRIGHT-FILE [INSTALLER DESCRIPTIONS [UNINSTALLER]]
 FOLDER holds pellox.exe and pellox-cli.exe as the zip unpacks them; VERSION is the project's;
-the copyright line must be the one COPYRIGHT-FILE gives for the whole tree. INSTALLER, when
-given, is checked for the same version texts and Pellox's icon."""
+the copyright line must be the one COPYRIGHT-FILE gives for the whole tree. INSTALLER and the
+UNINSTALLER it installed, when given, are checked for the same version texts, Pellox's icon,
+and the descriptions that DESCRIPTIONS gives («installer's<TAB>uninstaller's», one line per
+language, Japanese first)."""
 
 import re
 import struct
@@ -56,7 +58,7 @@ def version_nodes(data, offset=0, end=None):
 
 def check_version(exe, version, copyright_line, original_name):
     """Checks the version resources (one, or one per language as NSIS writes them) and gives the
-    English description."""
+    Japanese and the English description."""
     listing = wrestool(exe, "--list").decode()
     languages = re.findall(rf"^--type={RT_VERSION} --name=\d+ --language=(\d+) ", listing, re.MULTILINE)
     blocks = {}
@@ -99,7 +101,7 @@ def check_version(exe, version, copyright_line, original_name):
     check({k: v for k, v in japanese.items() if k != "FileDescription"}
           == {k: v for k, v in english.items() if k != "FileDescription"},
           f"{exe.name}: the Japanese and English blocks differ beyond the description")
-    return english.get("FileDescription")
+    return japanese.get("FileDescription"), english.get("FileDescription")
 
 
 def check_icon(exe, tmp):
@@ -125,7 +127,7 @@ def check_manifest(exe):
 
 def main():
     folder, version, copyright_file = Path(sys.argv[1]), sys.argv[2], Path(sys.argv[3])
-    installer = Path(sys.argv[4]) if len(sys.argv) > 4 else None
+    installer, descriptions_file, uninstaller = ([Path(a) for a in sys.argv[4:7]] + [None] * 3)[:3]
     match = re.search(r"^Copyright: (.*)$", copyright_file.read_text(), re.MULTILINE)
     copyright_line = f"Copyright {match.group(1)}"
     descriptions = set()
@@ -141,12 +143,17 @@ def main():
         if with_icon:
             with tempfile.TemporaryDirectory() as tmp:
                 check_icon(exe, Path(tmp))
-    if installer is not None:
-        # The installer: Pellox's icon, and the programs' version texts with a description of its own.
-        descriptions.add(check_version(installer, version, copyright_line, None))
-        with tempfile.TemporaryDirectory() as tmp:
-            check_icon(installer, Path(tmp))
-    check(len(descriptions) == 2 + (installer is not None), f"two files describe themselves alike: {descriptions}")
+    for exe, column in ((installer, 0), (uninstaller, 1)):
+        if exe is not None:
+            # NSIS's: Pellox's icon, and the programs' version texts with a description of its own.
+            described = check_version(exe, version, copyright_line, None)
+            wanted = tuple(line.split("\t")[column] for line in descriptions_file.read_text().splitlines())
+            check(described == wanted, f"{exe.name} describes itself as {described}, not {wanted}")
+            descriptions.add(described)
+            with tempfile.TemporaryDirectory() as tmp:
+                check_icon(exe, Path(tmp))
+    check(len(descriptions) == 2 + (installer is not None) + (uninstaller is not None),
+          f"two files describe themselves alike: {descriptions}")
     for failure in failures:
         print(f"FAIL: {failure}", file=sys.stderr)
     return 1 if failures else 0
