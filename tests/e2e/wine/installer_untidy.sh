@@ -25,7 +25,7 @@ ExpectUnchanged() {
     shift
     Snapshot >"$E2E_WORK/before"
     STATUS=0
-    "$@" </dev/null >"$E2E_WORK/refused.log" 2>&1 || STATUS=$?
+    "$@" || STATUS=$?
     # An uninstaller works from a copy of itself that outlives it: give the copy its time.
     sleep 3
     Snapshot >"$E2E_WORK/after"
@@ -33,6 +33,9 @@ ExpectUnchanged() {
         Fail "$what (status $STATUS) changed what was installed:"$'\n'"$(cat "$E2E_WORK/snapshot.diff")"
     Step "$what: status $STATUS, nothing changed"
 }
+
+# Quietly COMMAND...: COMMAND with its output in the scenario's log rather than the test's.
+Quietly() { "$@" </dev/null >>"$E2E_WORK/refused.log" 2>&1; }
 
 # ExpectRefused WHAT COMMAND...: as ExpectUnchanged, and COMMAND ends with a status other than 0.
 ExpectRefused() {
@@ -45,8 +48,8 @@ ExpectRefused() {
 # launcher ends at once with 0 and leaves the work to a copy, which must change nothing either.
 RefusedUninstalls() {
     ExpectRefused "a silent uninstall in place while $1 runs" \
-        wine "$INSTALLED/Uninstall.exe" /S "_?=$INSTALLED_WINDOWS"
-    ExpectUnchanged "a silent uninstall while $1 runs" wine "$INSTALLED/Uninstall.exe" /S
+        Quietly wine "$INSTALLED/Uninstall.exe" /S "_?=$INSTALLED_WINDOWS"
+    ExpectUnchanged "a silent uninstall while $1 runs" Quietly wine "$INSTALLED/Uninstall.exe" /S
 }
 
 # The installer's windows on screen: its page and, while it asks, its question.
@@ -56,7 +59,7 @@ SetupWindowsShown() { [ "$(SetupWindows | wc -l)" -eq "$1" ]; }
 PressInSetup() {
     xdotool windowfocus "$1"
     WaitForFocusOn() { [ "$(xdotool getwindowfocus -f 2>/dev/null)" = "$1" ]; }
-    WaitFor 5 "the installer's window to take the focus" WaitForFocusOn "$1"
+    WaitFor 15 "the installer's window to take the focus" WaitForFocusOn "$1"
     PressKeys "$2"
 }
 
@@ -117,14 +120,14 @@ StartFromShortcut
 FindWindow
 GenerateFirstRunPassword
 
-ExpectRefused "a silent install while pellox.exe runs" wine "$PELLOX_E2E_INSTALLER" /S
+ExpectRefused "a silent install while pellox.exe runs" Quietly wine "$PELLOX_E2E_INSTALLER" /S
 RefusedUninstalls pellox.exe
 ExpectRefused "an install over the running window, asked, retried and cancelled" AskedAndCancelled
 ClosePellox
 ExpectStored
 
 StartBlockedCli
-ExpectRefused "a silent install while pellox-cli.exe runs" wine "$PELLOX_E2E_INSTALLER" /S
+ExpectRefused "a silent install while pellox-cli.exe runs" Quietly wine "$PELLOX_E2E_INSTALLER" /S
 RefusedUninstalls pellox-cli.exe
 StopBlockedCli
 
@@ -133,7 +136,7 @@ NewerInstaller
 Install "$NEWER_INSTALLER"
 [ "$(UninstallValue DisplayVersion)" = "$NEWER_VERSION" ] ||
     Fail "the install of $NEWER_VERSION left the entry at «$(UninstallValue DisplayVersion)»"
-ExpectRefused "version $PELLOX_E2E_VERSION silently over $NEWER_VERSION" wine "$PELLOX_E2E_INSTALLER" /S
+ExpectRefused "version $PELLOX_E2E_VERSION silently over $NEWER_VERSION" Quietly wine "$PELLOX_E2E_INSTALLER" /S
 
 Step "with Pellox closed, the silent uninstall goes through"
 wine "$INSTALLED/Uninstall.exe" /S </dev/null >"$E2E_WORK/uninstall.log" 2>&1 ||
