@@ -32,19 +32,27 @@ if(CMAKE_CROSSCOMPILING_EMULATOR)
     "[Paths]\nPrefix = Z:${PELLOX_QT_WINDOWS}\nTranslations = Z:${CMAKE_BINARY_DIR}/translations\n")
 endif()
 
-# pellox_add_gtest(NAME SOURCES a.cpp b.cpp LIBS lib... [LABELS l...])
+# pellox_add_gtest(NAME SOURCES a.cpp b.cpp LIBS lib... [DESKTOP | LOCK name] [LABELS l...])
+# DESKTOP: the test shows windows of its own without Qt's test main (a program's message box).
+# LOCK: what the test's cases change and other cases read, so that they take turns.
 # Tests are listed when ctest runs, not at build time, so a Qt test binary or a
 # Windows binary under Wine never runs during the build.
 function(pellox_add_gtest name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS;LABELS" ${ARGN})
+  cmake_parse_arguments(ARG "DESKTOP" "LOCK" "SOURCES;LIBS;LABELS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   pellox_defaults(${name})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS})
   set(properties ${PELLOX_TEST_FIXTURE_PROPERTIES})
+  set(lock ${ARG_LOCK})
   # Under Wine every program shares one desktop and one clipboard, as on Windows: the tests
   # with windows take turns, so none takes another's focus or clipboard.
+  if(CMAKE_CROSSCOMPILING_EMULATOR AND (ARG_DESKTOP OR pellox-qt-test-main IN_LIST ARG_LIBS))
+    set(lock emulator-desktop)
+  endif()
+  if(lock)
+    list(APPEND properties RESOURCE_LOCK ${lock})
+  endif()
   if(CMAKE_CROSSCOMPILING_EMULATOR AND pellox-qt-test-main IN_LIST ARG_LIBS)
-    list(APPEND properties RESOURCE_LOCK emulator-desktop)
     # One qt.conf serves every program of the folder.
     get_directory_property(qt_conf_written PELLOX_TEST_QT_CONF_WRITTEN)
     if(NOT qt_conf_written)

@@ -92,6 +92,23 @@ list(APPEND CPACK_GENERATOR NSIS)
 list(APPEND CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/PelloxInstallerFiles.cmake)
 # The zip's folder entries carry the staged folders' modes, which the installing umask sets.
 list(APPEND CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/PelloxStagedFolders.cmake)
+# The installer shows the window's icon; its version texts are the programs', with its own
+# description, in a file that the installer's script includes.
+get_target_property(CPACK_NSIS_MUI_ICON pellox PELLOX_ICON_FILE)
+set(installer_descriptions "Pellox ${PROJECT_VERSION} セットアップ" "Pellox ${PROJECT_VERSION} Setup")
+pellox_version_texts(version_keys nsis "" ${installer_descriptions})
+set(CPACK_PELLOX_VERSION_KEYS ${CMAKE_BINARY_DIR}/installer-version.nsh)
+file(WRITE ${CPACK_PELLOX_VERSION_KEYS} "${version_keys}")
+# NSIS gives the uninstaller the installer's version texts; PelloxUninstallerVersion.py puts
+# the uninstaller's own description in the place of each language's (no longer than it).
+set(uninstaller_descriptions "Pellox アンインストーラー" "Pellox Uninstaller")
+set(descriptions "")
+foreach(installer uninstaller IN ZIP_LISTS installer_descriptions uninstaller_descriptions)
+  string(APPEND descriptions "${installer}\t${uninstaller}\n")
+endforeach()
+set(CPACK_PELLOX_UNINSTALLER_DESCRIPTIONS ${CMAKE_BINARY_DIR}/uninstaller-descriptions.txt)
+file(WRITE ${CPACK_PELLOX_UNINSTALLER_DESCRIPTIONS} "${descriptions}")
+set(CPACK_PELLOX_UNINSTALLER_VERSION ${CMAKE_CURRENT_LIST_DIR}/PelloxUninstallerVersion.py)
 set(CPACK_PACKAGE_FILE_NAME pellox-${PROJECT_VERSION}-win64)
 set(CPACK_STRIP_FILES ON)
 pellox_cpack_source_date()

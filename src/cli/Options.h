@@ -25,7 +25,8 @@ public:
     PelloxCliOptions(const PelloxCliOptions&) = delete;
     PelloxCliOptions& operator=(const PelloxCliOptions&) = delete;
 
-    CLI::App App{"Prints random passwords, one per line, drawn from the system's random source.",
+    CLI::App App{"Prints random passwords, one per line, drawn from the system's random source.\n"
+                 "Text goes out as UTF-8, and to a Windows console as UTF-16, whatever its code page.",
                  "pellox-cli"};
 
     // What the options say, over the defaults; only the options given are taken from it.

@@ -1,5 +1,6 @@
 #include "cli/Output.h"
 
+#include "cli/ConsoleWrite.h"
 #include "generation/ComposePassword.h"
 #include "generation/MeasureEntropy.h"
 
@@ -17,11 +18,6 @@ namespace {
 
 constexpr std::size_t OutputChunk = 1 << 20;
 
-bool Write(std::string_view text, std::FILE* out)
-{
-    return std::fwrite(text.data(), 1, text.size(), out) == text.size();
-}
-
 // errno still names what went wrong in the write or flush that failed.
 int ReportWriteFailure(std::FILE* errors)
 {
@@ -32,7 +28,7 @@ int ReportWriteFailure(std::FILE* errors)
 // before the exit status is.
 int Finish(std::string_view text, std::FILE* out, std::FILE* errors)
 {
-    if (!Write(text, out) || std::fflush(out) != 0) {
+    if (!WriteText(text, out) || std::fflush(out) != 0) {
         return ReportWriteFailure(errors);
     }
     return 0;
@@ -48,7 +44,7 @@ int ReportNoCharacter(std::FILE* errors)
 
 int ReportFailure(std::FILE* errors, std::string_view message)
 {
-    std::fprintf(errors, "pellox-cli: %.*s\n", static_cast<int>(message.size()), message.data());
+    WriteText("pellox-cli: " + std::string(message) + "\n", errors);
     return 1;
 }
 
@@ -87,7 +83,7 @@ int PrintPasswords(const CommandLine& commandLine, RandomSource& random, std::FI
             filled += written.Length;
             space[filled++] = '\n';
             if (filled >= OutputChunk) {
-                if (!Write(std::string_view(chunk.get(), filled), out)) {
+                if (!WriteText(std::string_view(chunk.get(), filled), out)) {
                     return ReportWriteFailure(errors);
                 }
                 filled = 0;

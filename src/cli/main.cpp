@@ -20,7 +20,7 @@ int main(int argc, char** argv)
                                      std::string("cannot read the window's choices: ") + error.what());
     }
     if (!commandLine.Problem.empty()) {
-        std::fprintf(stderr, "pellox-cli: %s (see pellox-cli --help)\n", commandLine.Problem.c_str());
+        pellox::ReportFailure(stderr, commandLine.Problem + " (see pellox-cli --help)");
         return 2;
     }
     if (commandLine.ShowUsage || commandLine.ShowVersion) {

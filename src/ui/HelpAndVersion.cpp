@@ -22,10 +22,12 @@ const char* const UsageText =
 
 const char* const VersionText = "pellox " PELLOX_VERSION "\n";
 
-int Write(const char* text, std::FILE* out, std::FILE* errors)
+} // namespace
+
+int WriteAnswer(const std::string& text, std::FILE* out, std::FILE* errors)
 {
     errno = 0;
-    if (std::fputs(text, out) < 0 || std::fflush(out) != 0) {
+    if (std::fputs(text.c_str(), out) < 0 || std::fflush(out) != 0) {
         const int error = errno;
         std::fprintf(errors, "pellox: cannot write the output: %s\n",
                      error != 0 ? std::strerror(error) : "write error");
@@ -34,9 +36,7 @@ int Write(const char* text, std::FILE* out, std::FILE* errors)
     return 0;
 }
 
-} // namespace
-
-std::optional<int> AnswerHelpAndVersion(const QStringList& arguments, std::FILE* out, std::FILE* errors)
+std::optional<std::string> HelpAndVersionText(const QStringList& arguments)
 {
     QCommandLineParser parser;
     // Qt's options are words after one dash: -stylesheet is one option, not a run of one-letter
@@ -50,10 +50,10 @@ std::optional<int> AnswerHelpAndVersion(const QStringList& arguments, std::FILE*
     // its complaint about them is not the program's.
     static_cast<void>(parser.parse(arguments));
     if (parser.isSet(help)) {
-        return Write(UsageText, out, errors);
+        return UsageText;
     }
     if (parser.isSet(version)) {
-        return Write(VersionText, out, errors);
+        return VersionText;
     }
     return std::nullopt;
 }

@@ -7,12 +7,16 @@
 
 #include <cstdio>
 #include <optional>
+#include <string>
 
 namespace pellox {
 
-// Writes the usage or the version that the arguments ask for to out and gives the exit status:
-// 0, or 1 with one line on errors when out cannot be written. Gives nothing when the window is
-// to open. Needs no application object, so that it answers without a display.
-std::optional<int> AnswerHelpAndVersion(const QStringList& arguments, std::FILE* out, std::FILE* errors);
+// The usage or the version that the arguments ask for; nothing when the window is to open. Needs
+// no application object, so that it answers without a display.
+std::optional<std::string> HelpAndVersionText(const QStringList& arguments);
+
+// Writes the answer to out and gives the exit status: 0, or 1 with one line on errors when out
+// cannot be written.
+int WriteAnswer(const std::string& text, std::FILE* out, std::FILE* errors);
 
 } // namespace pellox

@@ -6,27 +6,29 @@
 #include "ui/HelpAndVersion.h"
 #include "ui/Main.h"
 #include "ui/QtTranslations.h"
+#include "ui/ShowAnswer.h"
 
 #include <QApplication>
 
-#include <cstdio>
 #include <memory>
 #include <optional>
+#include <string>
 
 int main(int argc, char** argv)
 {
+    // The task-bar text and the caption of the error boxes and of the answer's box.
+    const QString title = QStringLiteral("Pellox");
     // --help and --version are answered before Qt starts, so that they need no display.
     QStringList arguments;
     for (int index = 0; index < argc; ++index) {
         arguments.push_back(QString::fromLocal8Bit(argv[index]));
     }
-    if (const std::optional<int> status = pellox::AnswerHelpAndVersion(arguments, stdout, stderr)) {
-        return *status;
+    if (const std::optional<std::string> answer = pellox::HelpAndVersionText(arguments)) {
+        return pellox::ShowAnswer(*answer, title);
     }
     // Qt takes its own platform options from the arguments.
     QApplication application(argc, argv);
-    // The task-bar text and the caption of the error boxes.
-    QApplication::setApplicationDisplayName(QStringLiteral("Pellox"));
+    QApplication::setApplicationDisplayName(title);
     // Names the installed desktop entry, so that X11 and Wayland desktops show the
     // window with its entry's icon (Wayland shows none without it).
     QGuiApplication::setDesktopFileName(QStringLiteral(PELLOX_APP_ID));

@@ -55,7 +55,9 @@ Answer Ask(const std::vector<const char*>& words, std::FILE* out = nullptr)
         ADD_FAILURE() << "cannot make the scratch files";
         return answer;
     }
-    answer.status = AnswerHelpAndVersion(arguments, out, errors);
+    if (const std::optional<std::string> text = HelpAndVersionText(arguments)) {
+        answer.status = WriteAnswer(*text, out, errors);
+    }
     answer.out = ReadBack(out);
     answer.errors = ReadBack(errors);
     std::remove(outPath.c_str());

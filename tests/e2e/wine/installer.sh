@@ -5,30 +5,7 @@
 # install over the first keeps them and starts with them; the silent uninstall removes every
 # file it installed, the shortcut and the entry, and leaves the twelve values and a file the
 # user put into the folder.
-source "$(dirname "$0")/harness.sh"
-: "${PELLOX_E2E_INSTALLER:?the installer is not given}"
-: "${PELLOX_E2E_VERSION:?the version is not given}"
-
-readonly UNINSTALL_KEY='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Pellox'
-readonly ZIP_FOLDER=$(dirname "$PELLOX_E2E_PROGRAM")
-
-# Install runs the installer silently, as the usual switch asks, and expects it to succeed.
-Install() {
-    [ -f "$PELLOX_E2E_INSTALLER" ] || Fail "no installer at $PELLOX_E2E_INSTALLER"
-    wine "$PELLOX_E2E_INSTALLER" /S </dev/null >"$E2E_WORK/install.log" 2>&1 ||
-        Fail "the silent install failed: $(cat "$E2E_WORK/install.log")"
-}
-
-# UninstallValue NAME: the text of NAME in the Apps & features entry.
-UninstallValue() {
-    wine reg query "$UNINSTALL_KEY" /v "$1" 2>/dev/null | tr -d '\r' |
-        awk -v name="$1" '$1 == name { sub(/^ *[^ ]+ +[^ ]+ +/, ""); print }'
-}
-
-# UnixPath WINDOWS-PATH
-UnixPath() { wine winepath -u "$1" 2>/dev/null | tr -d '\r'; }
-
-Files() { (cd "$1" && find . -type f | sort); }
+source "$(dirname "$0")/installing.sh"
 
 # The installed folder holds the zip's files and the uninstaller; the entry names it.
 ExpectInstalled() {
@@ -55,44 +32,18 @@ ExpectInstalled() {
     Step "installed in $INSTALLED_WINDOWS ($size KiB), shortcut and Apps & features entry in place"
 }
 
-# InstalledPellox: sets PELLOX_WINE_PID to the pellox.exe of the installed folder that runs
-# in this Wine user's prefix.
-InstalledPellox() {
-    local pid
-    for pid in $(pgrep -f 'Programs\\Pellox\\pellox\.exe( |$)'); do
-        tr '\0' '\n' <"/proc/$pid/environ" 2>/dev/null | grep -qxF "WINEPREFIX=$WINEPREFIX" ||
-            continue
-        PELLOX_WINE_PID=$pid
-        return 0
-    done
-    return 1
-}
-
-# Opens the Start-menu shortcut as Explorer does. The program it starts is no child of this
-# shell (Wine's start does not wait for a shortcut's program): the harness waits on a child
-# that lasts as long as that pellox.exe, which gives no exit status of its own.
-StartFromShortcut() {
-    wine start /unix "$SHORTCUT" </dev/null >"$E2E_WORK/start.log" 2>&1 ||
-        Fail "the shortcut did not open: $(cat "$E2E_WORK/start.log")"
-    WaitFor 10 "the installed pellox.exe, started by the shortcut" InstalledPellox
-    local pid=$PELLOX_WINE_PID
-    (while kill -0 "$pid" 2>/dev/null; do sleep 0.05; done) &
-    PELLOX_PID=$!
-}
-
 StartDisplay
 CreatePrefix
 
 Step "silent install"
-Install
-INSTALLED_WINDOWS=$(UninstallValue InstallLocation)
-[ -n "$INSTALLED_WINDOWS" ] || Fail "the install wrote no Apps & features entry under $UNINSTALL_KEY"
-INSTALLED=$(UnixPath "$INSTALLED_WINDOWS")
-PROGRAMS=$(UnixPath 'C:\users')/$(id -un)/AppData
-[ "$INSTALLED" = "$PROGRAMS/Local/Programs/Pellox" ] ||
-    Fail "installed in $INSTALLED, not in the user's programs folder $PROGRAMS/Local/Programs"
-SHORTCUT="$PROGRAMS/Roaming/Microsoft/Windows/Start Menu/Programs/Pellox.lnk"
+InstallFirst
 ExpectInstalled "$INSTALLED"
+# The uninstaller as Explorer shows it: Pellox's icon, as the installer has, and a description
+# of its own.
+/usr/bin/python3 "$PELLOX_E2E_RESOURCES" "$ZIP_FOLDER" "$PELLOX_E2E_VERSION" "$PELLOX_E2E_COPYRIGHT" \
+    "$PELLOX_E2E_INSTALLER" "$PELLOX_E2E_DESCRIPTIONS" "$INSTALLED/Uninstall.exe" >"$E2E_WORK/resources.log" 2>&1 ||
+    Fail "the installed uninstaller's resources:"$'\n'"$(grep FAIL "$E2E_WORK/resources.log")"
+Step "$(grep -o "^Uninstall.exe: {'0409': {[^}]*FileDescription': '[^']*'" "$E2E_WORK/resources.log")"
 
 Step "started from the Start-menu shortcut"
 StartFromShortcut
