@@ -15,7 +15,18 @@ Snapshot() {
     (cd "$INSTALLED" && find . -type f -print0 | sort -z | xargs -0 sha256sum)
     wine reg query "$UNINSTALL_KEY" 2>&1 | tr -d '\r' || true
     sha256sum "$SHORTCUT" 2>&1 || true
-    StoredValues || echo "no stored choices"
+    StoredChoicesOrWhyNot
+}
+
+# A reg query started while the machine is busy may fail on its own now and then; the key
+# counts as gone only when three reads a second apart miss it, and the last one's words show.
+StoredChoicesOrWhyNot() {
+    local try
+    for try in 1 2 3; do
+        StoredValues 2>/dev/null && return
+        sleep 1
+    done
+    echo "no stored choices: $(wine reg query "$SETTINGS_KEY" 2>&1 | tr -d '\r' | tail -1)"
 }
 
 # ExpectUnchanged WHAT COMMAND...: the snapshot taken before COMMAND still holds after it;
