@@ -214,11 +214,14 @@ TEST_F(MainWindowTest, CaptionsComeFromOneJapaneseFaceAndSymbolsFromAMonospaceOn
     // which says nothing about the window; name the package that brings the first of them.
     const QStringList japaneseFaces{"IPAPGothic", "IPAGothic", "Noto Sans CJK JP", "VL PGothic"};
     const QStringList installed = QFontDatabase::families();
+    // A Japanese Windows has the design's own face, which then draws the captions itself.
+    const QString designFace = QStringLiteral("ＭＳ Ｐゴシック");
     ASSERT_TRUE(std::any_of(japaneseFaces.begin(), japaneseFaces.end(),
                             [&installed](const QString& face) { return installed.contains(face); }))
         << "none of the Japanese faces " << japaneseFaces.join(", ").toStdString()
         << " is installed: install the Debian package fonts-ipafont-gothic (tools/deps installs it)";
-    EXPECT_TRUE(japaneseFaces.contains(captions.family()))
+    EXPECT_TRUE(japaneseFaces.contains(captions.family()) ||
+                (captions.family() == designFace && QFontDatabase::hasFamily(designFace)))
         << "the captions use " << captions.family().toStdString() << " although a Japanese face is installed";
     EXPECT_TRUE(QFontMetrics(w.grpCase->font()).inFont(QChar(u'ア')));
 
