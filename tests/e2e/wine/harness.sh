@@ -32,6 +32,15 @@ CreatePrefix() {
         { cat "$E2E_WORK/wineboot.log" >&2; Fail "wineboot could not create the prefix"; }
 }
 
+# UseDpi DPI: Windows' display scale; every program started from here on takes it.
+UseDpi() {
+    Step "at $1 DPI"
+    wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$1" /f \
+        </dev/null >>"$E2E_WORK/reg.log" 2>&1 || Fail "could not set LogPixels to $1"
+    wineserver -k >/dev/null 2>&1 || true
+    wineserver -w
+}
+
 StartPellox() {
     [ -f "$PELLOX_E2E_PROGRAM" ] || Fail "no unpacked program at $PELLOX_E2E_PROGRAM"
     StartInWine "$PELLOX_E2E_PROGRAM"

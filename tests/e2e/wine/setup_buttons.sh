@@ -33,11 +33,7 @@ StartDisplay
 CreatePrefix
 InstallFirst
 for dpi in 96 120; do
-    Step "at $dpi DPI"
-    wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$dpi" /f \
-        </dev/null >>"$E2E_WORK/reg.log" 2>&1 || Fail "could not set LogPixels to $dpi"
-    wineserver -k >/dev/null 2>&1 || true
-    wineserver -w
+    UseDpi "$dpi"
     ExpectButtonsFit installer wine "$PELLOX_E2E_INSTALLER"
     ExpectButtonsFit uninstaller wine "$INSTALLED/Uninstall.exe"
 done

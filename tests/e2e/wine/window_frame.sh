@@ -12,12 +12,7 @@ readonly WS_MINIMIZEBOX=0x00020000 WS_MAXIMIZEBOX=0x00010000
 StartDisplay 1280x1024
 CreatePrefix
 for dpi in 96 192; do
-    Step "at $dpi DPI"
-    # Windows' display scale: every program started from here on takes it from there.
-    wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$dpi" /f \
-        </dev/null >>"$E2E_WORK/reg.log" 2>&1 || Fail "could not set LogPixels to $dpi"
-    wineserver -k >/dev/null 2>&1 || true
-    wineserver -w
+    UseDpi "$dpi"
     StartPellox
     FindWindow
     probed=$(wine "$PELLOX_E2E_STYLE_PROBE" </dev/null 2>>"$E2E_WORK/probe.log" | tr -d '\r') ||
