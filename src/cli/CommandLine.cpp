@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -144,9 +145,10 @@ CommandLine ParseCommandLine(int argc, const char* const* argv, const KeptChoice
         settings.RangeEnd = options.Range.second;
     }
     if (*options.LettersOption) {
-        settings.UseLetters = options.Letters != "none";
-        if (settings.UseLetters) {
-            settings.LetterCase = LetterCaseNamed(options.Letters);
+        const std::optional<CaseKind> letterCase = LetterCaseNamed(options.Letters);
+        settings.UseLetters = letterCase.has_value();
+        if (letterCase) {
+            settings.LetterCase = *letterCase;
         }
     }
     if (*options.MaskOption) {

@@ -3,11 +3,13 @@
 #include "generation/Pools.h"
 #include "settings/StoredChoices.h"
 
+#include <array>
 #include <charconv>
 #include <limits>
-#include <map>
 #include <memory>
+#include <optional>
 #include <sstream>
+#include <utility>
 
 namespace pellox {
 
@@ -52,23 +54,36 @@ CLI::Validator ExactSymbolMask()
         "", "SymbolMask");
 }
 
-// The cases that --letters names; "none" turns the letters off.
-const std::map<std::string, CaseKind>& LetterCases()
+// The word of --letters that turns the letters off.
+constexpr std::string_view NoLetters = "none";
+
+// The cases that the other words of --letters name, in the order that its error lists them.
+constexpr std::array<std::pair<std::string_view, CaseKind>, 3> LetterCases = {{
+    {"upper", CaseKind::Upper},
+    {"lower", CaseKind::Lower},
+    {"both", CaseKind::Both},
+}};
+
+// Every word that --letters takes.
+std::vector<std::string> LetterWords()
 {
-    static const std::map<std::string, CaseKind> cases{
-        {"upper", CaseKind::Upper}, {"lower", CaseKind::Lower}, {"both", CaseKind::Both}};
-    return cases;
+    std::vector<std::string> words;
+    for (const auto& entry : LetterCases) {
+        words.emplace_back(entry.first);
+    }
+    words.emplace_back(NoLetters);
+    return words;
 }
 
 // The --letters word for the letter choices of a record.
 std::string LettersWord(const GenerationSettings& settings)
 {
     if (!settings.UseLetters) {
-        return "none";
+        return std::string(NoLetters);
     }
-    for (const auto& [word, letterCase] : LetterCases()) {
+    for (const auto& [word, letterCase] : LetterCases) {
         if (letterCase == settings.LetterCase) {
-            return word;
+            return std::string(word);
         }
     }
     return "both";
@@ -139,7 +154,15 @@ public:
 
 } // namespace
 
-CaseKind LetterCaseNamed(const std::string& word) { return LetterCases().at(word); }
+std::optional<CaseKind> LetterCaseNamed(std::string_view word)
+{
+    for (const auto& [name, letterCase] : LetterCases) {
+        if (name == word) {
+            return letterCase;
+        }
+    }
+    return std::nullopt;
+}
 
 std::vector<std::string> OptionNames(const CLI::Option& option)
 {
@@ -192,7 +215,7 @@ PelloxCliOptions::PelloxCliOptions() : Letters(LettersWord(Given))
         App.add_option("--letters", Letters,
                        "Letters in upper, lower or both cases, or none (default " + Letters + ").")
             ->type_name("CASE")
-            ->check(CLI::IsMember({"upper", "lower", "both", "none"}).description(""));
+            ->check(CLI::IsMember(LetterWords()).description(""));
     const auto onOff = [&](const std::string& names, bool GenerationSettings::*choice,
                            const std::string& text) {
         Switches.emplace_back(App.add_flag(names, Given.*choice, text), choice);

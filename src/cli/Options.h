@@ -7,6 +7,7 @@
 #include <CLI/CLI.hpp>
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -49,8 +50,8 @@ public:
     std::vector<std::pair<CLI::Option*, bool GenerationSettings::*>> Switches;
 };
 
-// The case that a --letters word other than "none" names.
-CaseKind LetterCaseNamed(const std::string& word);
+// The case that a --letters word names; nothing for the word that turns the letters off.
+std::optional<CaseKind> LetterCaseNamed(std::string_view word);
 
 // The options' names as the help and the manual page show them: «-h, --help», «--digits, --no-digits».
 std::vector<std::string> OptionNames(const CLI::Option& option);
