@@ -24,8 +24,8 @@ struct FileFailure {
 // The system's text for an errno value («Permission denied»).
 inline std::string SystemReason(int error) { return std::generic_category().message(error); }
 
-// Far more than twelve values and a few sections of other programs need; a larger file is not
-// read, so that a stray huge file cannot fill the memory or freeze the window.
+// Far more than the stored values and a few sections of other programs need; a larger file is
+// not read, so that a stray huge file cannot fill the memory or freeze the window.
 inline constexpr std::size_t SettingsFileCap = std::size_t{1} << 20;
 inline constexpr const char* TooLargeReason = "larger than 1 MiB";
 static_assert(SettingsFileCap == 1024 * 1024, "the reason names the cap");

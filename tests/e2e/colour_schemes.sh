@@ -25,7 +25,6 @@ UseQt6ct() {
         >"$E2E_WORK/config/qt6ct/qt6ct.conf"
 }
 
-
 HighContrastScheme >"$E2E_WORK/high-contrast.conf"
 StartDisplay
 for scheme in light darker adwaita-dark gtk3-adwaita-dark high-contrast; do

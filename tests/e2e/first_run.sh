@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # A first run with no settings file: 生成 gives 8 letters and digits, marked secret
-# for clipboard managers; closing writes the twelve first-run values.
+# for clipboard managers; closing writes every stored value at its first-run text.
 source "$(dirname "$0")/harness.sh"
 
 StartDisplay

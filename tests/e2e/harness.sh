@@ -100,10 +100,6 @@ Fail() {
         echo "--- Xvfb output (last lines)" >&2
         tail -n 30 "$E2E_WORK/xvfb.log" >&2
     fi
-    if [ -s "$E2E_WORK/mutter.log" ]; then
-        echo "--- mutter log (last lines)" >&2
-        tail -n 15 "$E2E_WORK/mutter.log" >&2
-    fi
     if [ -s "$E2E_WORK/weston.log" ]; then
         echo "--- weston log (last lines)" >&2
         tail -n 15 "$E2E_WORK/weston.log" >&2

@@ -16,7 +16,7 @@ EndThroughErrorBox() {
     ExpectEnded 5 "its second failed save"
 }
 
-# Not the twelve values a save writes, so that any write would change the file.
+# Not the whole set of values a save writes, so that any write would change the file.
 PrepareSettings "FixNumber=12" "Mark=1"
 chmod 444 "$settings"
 cp -p "$settings" "$E2E_WORK/before.ini"

@@ -46,7 +46,7 @@ TEST_F(FileBackendTest, LoadOfAMissingFileCreatesNothing)
     EXPECT_FALSE(fs::exists(configDir));
 }
 
-TEST_F(FileBackendTest, SaveCreatesTheDirectoryAndTheTwelveValuesRoundTrip)
+TEST_F(FileBackendTest, SaveCreatesTheDirectoryAndEveryValueRoundTrips)
 {
     Save(SampleChoicesA());
     EXPECT_EQ(ReadFile(), "[Pellox]\n" + TextOfChoices(SampleChoicesA()));

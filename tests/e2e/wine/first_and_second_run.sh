@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # A new Windows user: the first window, 生成 by a click gives 8 letters and digits on the
-# clipboard; with a typed length of 40 and digits switched off, closing stores the twelve
-# values in the registry; the second start shows the stored choices: 40 letters. The command
+# clipboard; with a typed length of 40 and digits switched off, closing stores the choices
+# in the registry; the second start shows the stored choices: 40 letters. The command
 # line from the same folder prints its passwords.
 source "$(dirname "$0")/harness.sh"
 

@@ -88,7 +88,7 @@ ExpectStored() {
 }
 
 # The choices of a user who wants 40 letters, from the first-run choices: a typed length of
-# 40, digits switched off, 生成 and close; and the twelve values that the close stores.
+# 40, digits switched off, 生成 and close; and the values that the close stores.
 readonly FORTY_LETTERS=(NumOption=0 FixNumber=40 StNumber=1 EdNumber=1 Alpha=1 Numeric=0 Mark=0
     AlphaNeed=0 NumericNeed=0 MarkNeed=0 AlphaCase=2 MarkString=$(printf '1%.0s' {1..33}))
 ChooseFortyLetters() {

@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # A new Windows user installs Pellox with the installer, silently (/S): the files of the zip
 # land under the user's own programs folder, with a Start-menu shortcut and an entry in Apps &
-# features. Started from the shortcut, 生成 and close store the twelve values; a second
+# features. Started from the shortcut, 生成 and close store the choices; a second
 # install over the first keeps them and starts with them; the silent uninstall removes every
-# file it installed, the shortcut and the entry, and leaves the twelve values and a file the
+# file it installed, the shortcut and the entry, and leaves the stored choices and a file the
 # user put into the folder.
 source "$(dirname "$0")/installing.sh"
 
