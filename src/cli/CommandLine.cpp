@@ -1,7 +1,11 @@
 #include "cli/CommandLine.h"
 
 #include "cli/Options.h"
+#include "cli/ShownText.h"
+#include "generation/ComposePassword.h"
+#include "generation/Exclusions.h"
 #include "generation/Pools.h"
+#include "generation/ReserveSlot.h"
 #include "generation/SymbolMaskText.h"
 
 #include <CLI/CLI.hpp>
@@ -16,96 +20,159 @@ namespace pellox {
 
 namespace {
 
-// How much of a wrong argument the one-line message echoes.
-constexpr std::size_t LongestEcho = 40;
-
-std::string OneLine(std::string text)
+// message with every argument (and every value given after «=») that a message cannot show as
+// it is shown as ShownArgument gives it, the longest first, and CLI11's own line breaks as blanks.
+std::string Shown(std::string message, int argc, const char* const* argv)
 {
-    std::replace(text.begin(), text.end(), '\n', ' ');
-    while (!text.empty() && text.back() == ' ') {
-        text.pop_back();
-    }
-    return text;
-}
-
-// message with every argument longer than LongestEcho cut to it, at a character's start.
-std::string WithLongArgumentsCut(std::string message, int argc, const char* const* argv)
-{
+    std::vector<std::string_view> texts;
     for (int i = 1; i < argc; ++i) {
         const std::string_view argument = argv[i];
-        if (argument.size() <= LongestEcho) {
+        texts.push_back(argument);
+        if (argument.starts_with("--") && argument.find('=') != std::string_view::npos) {
+            texts.push_back(argument.substr(argument.find('=') + 1));
+        }
+    }
+    std::sort(texts.begin(), texts.end(),
+              [](std::string_view a, std::string_view b) { return a.size() > b.size(); });
+    for (const std::string_view text : texts) {
+        const std::string shown = ShownArgument(text);
+        if (text.empty() || shown == text) {
             continue;
         }
-        std::size_t cut = LongestEcho;
-        while (cut > 0 && (static_cast<unsigned char>(argument[cut]) & 0xC0) == 0x80) {
-            --cut; // a UTF-8 continuation byte: the character started before
+        for (std::size_t at = message.find(text); at != std::string::npos;
+             at = message.find(text, at + shown.size())) {
+            message.replace(at, text.size(), shown);
         }
-        const std::string shown = std::string(argument.substr(0, cut)) + "...";
-        for (std::size_t at = message.find(argument); at != std::string::npos;
-             at = message.find(argument, at + shown.size())) {
-            message.replace(at, argument.size(), shown);
-        }
+    }
+    std::replace(message.begin(), message.end(), '\n', ' ');
+    while (!message.empty() && message.back() == ' ') {
+        message.pop_back();
     }
     return message;
 }
 
-// The kinds of a record, each with its name, its pool, and whether it is on and required.
-struct Kind {
-    const char* Name;
-    const std::string& Pool;
-    bool On;
-    bool Needed;
-};
-std::array<Kind, 3> KindsOf(const GenerationSettings& settings, const CharacterPools& pools)
+const CLI::Option* LongOptionNamed(const CLI::App& app, std::string_view name)
 {
-    return {{{"letter", pools.Letters, settings.UseLetters, settings.NeedLetter},
-             {"digit", pools.Digits, settings.UseDigits, settings.NeedDigit},
-             {"symbol", pools.Symbols, settings.UseSymbols, settings.NeedSymbol}}};
+    for (const CLI::Option* option : app.get_options()) {
+        if (option->check_lname(std::string(name))) {
+            return option;
+        }
+    }
+    return nullptr;
+}
+
+// What CLI11 would take and the options do not mean, named as the user wrote it: a value given
+// to an option that takes none («--stored=no»), and as an option's value a word that begins
+// with «-», which would swallow the option it is («--exclude --need-digit»). Empty when neither.
+std::string MisplacedWords(const CLI::App& app, int argc, const char* const* argv)
+{
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view word = argv[i];
+        if (!word.starts_with("--")) {
+            continue;
+        }
+        const std::size_t equals = word.find('=');
+        const std::string_view spelled = word.substr(0, equals);
+        const CLI::Option* option = LongOptionNamed(app, spelled.substr(2));
+        if (option == nullptr) {
+            continue; // CLI11 tells of an option it does not know
+        }
+        int values = option->get_items_expected_max();
+        if (equals != std::string_view::npos) {
+            if (values == 0) {
+                return ShownArgument(word) + ": " + std::string(spelled) + " takes no value";
+            }
+            --values;
+        }
+        for (; values > 0 && i + 1 < argc; --values) {
+            const std::string_view next = argv[++i];
+            if (next.starts_with('-')) {
+                return std::string(spelled) + " takes " + option->get_type_name() + ", and " +
+                       ShownArgument(next) + " begins with -, which makes it an option: a value that " +
+                       "begins with - is given as " + std::string(spelled) + "=VALUE";
+            }
+        }
+    }
+    return {};
+}
+
+// The kind a slot marker stands for, as messages name it.
+std::string KindName(char marker)
+{
+    switch (marker) {
+    case LetterSlot:
+        return "letter";
+    case DigitSlot:
+        return "digit";
+    default:
+        return "symbol";
+    }
+}
+
+// names as a list: «a», «a and b», «a, b and c».
+std::string Listed(const std::vector<std::string>& names)
+{
+    std::string text;
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        text += (i == 0 ? "" : i + 1 == names.size() ? " and " : ", ") + names[i];
+    }
+    return text;
+}
+
+// The option that brought an exclusion, or, when none did, the kept choices that --stored read.
+std::string Source(const PelloxCliOptions& options, Exclusion exclusion)
+{
+    const CLI::Option* option =
+        exclusion == Exclusion::Characters ? options.ExcludeOption : options.NoLookAlikesOption;
+    if (*option) {
+        return OptionNames(*option).front();
+    }
+    return exclusion == Exclusion::Characters ? "--stored's excluded characters" : "--stored's look-alikes";
 }
 
 // Empty when the exclusions leave every required kind and some kind a character; else the
-// problem, naming the exclusion that emptied which kind.
-std::string EmptiedKinds(const GenerationSettings& settings, std::string_view exclude, bool noLookAlikes)
+// problem, naming every exclusion that emptied which kind, whichever option or kept choice brought it.
+std::string ExclusionProblem(const GenerationSettings& settings, const PelloxCliOptions& options)
 {
-    GenerationSettings whole = settings;
-    whole.Excluded = CharacterSet();
-    const CharacterPools before = BuildPools(whole);
-    const CharacterPools after = BuildPools(settings);
-    // The exclusion that takes a kind's whole pool out: the one that does it alone, or both.
-    const auto culprit = [&](const std::string& pool) {
-        const auto emptiedBy = [&](std::string_view characters) {
-            return std::all_of(pool.begin(), pool.end(),
-                               [&](char c) { return characters.find(c) != std::string_view::npos; });
-        };
-        if (emptiedBy(exclude)) {
-            return std::string("--exclude");
+    std::vector<std::string> problems;
+    for (const EmptiedKinds& emptied : KindsEmptiedByExclusions(settings)) {
+        std::vector<std::string> sources;
+        for (const Exclusion exclusion : emptied.By) {
+            sources.push_back(Source(options, exclusion));
         }
-        return std::string(noLookAlikes && emptiedBy(LookAlikes) ? "--no-look-alikes"
-                                                                 : "--exclude with --no-look-alikes");
-    };
-    const auto kindsBefore = KindsOf(whole, before);
-    const auto kindsAfter = KindsOf(settings, after);
-    for (std::size_t k = 0; k < kindsBefore.size(); ++k) {
-        const Kind& kind = kindsBefore[k];
-        if (kind.On && kind.Needed && !kind.Pool.empty() && kindsAfter[k].Pool.empty()) {
-            return culprit(kind.Pool) + " takes out every " + kind.Name + ", and a " + kind.Name +
-                   " is required";
+        std::vector<std::string> kinds;
+        for (const char marker : emptied.Kinds) {
+            kinds.push_back(KindName(marker));
         }
+        const std::string take = sources.size() == 1 ? " takes out every " : " take out every ";
+        problems.push_back(
+            Listed(sources) + take + Listed(kinds) +
+            (emptied.Required ? ", and a " + kinds.front() + " is required" : ": no character is left"));
     }
-    if (!before.Combined.empty() && after.Combined.empty()) {
-        std::vector<std::string> names;
-        for (const Kind& kind : kindsBefore) {
-            if (kind.On && !kind.Pool.empty()) {
-                names.emplace_back(kind.Name);
-            }
-        }
-        std::string kinds = names.front();
-        for (std::size_t k = 1; k < names.size(); ++k) {
-            kinds += (k + 1 == names.size() ? " and " : ", ") + names[k];
-        }
-        return culprit(before.Combined) + " takes out every " + kinds + ": no character is left";
+    std::string problem;
+    for (const std::string& each : problems) {
+        problem += (problem.empty() ? "" : "; ") + each;
     }
-    return {};
+    return problem;
+}
+
+// Empty when the shortest password has a place for each required kind in force; else the
+// problem, naming the length and the kinds. The window lets the last kinds take over instead.
+std::string LengthProblem(const GenerationSettings& settings)
+{
+    const Reservations required = RequiredKinds(settings, BuildPools(settings));
+    const LengthRange lengths = CompositionLengths(settings);
+    if (lengths.Low >= required.Count) {
+        return {};
+    }
+    std::vector<std::string> kinds;
+    for (const Reservation& reservation : required) {
+        kinds.push_back("a " + KindName(reservation.Marker));
+    }
+    const std::string length = settings.LengthMode == LengthKind::Variable
+                                   ? "the range's shorter end, " + std::to_string(lengths.Low) + ","
+                                   : "a length of " + std::to_string(lengths.Low);
+    return length + " leaves no room for " + Listed(kinds) + (kinds.size() == 1 ? ", which is required" : ", which are required");
 }
 
 } // namespace
@@ -115,6 +182,10 @@ CommandLine ParseCommandLine(int argc, const char* const* argv, const KeptChoice
     CommandLine result;
     PelloxCliOptions options;
     result.Version = options.App.version();
+    result.Problem = MisplacedWords(options.App, argc, argv);
+    if (!result.Problem.empty()) {
+        return result;
+    }
     try {
         options.App.parse(argc, argv);
     } catch (const CLI::CallForHelp&) {
@@ -125,7 +196,7 @@ CommandLine ParseCommandLine(int argc, const char* const* argv, const KeptChoice
         result.ShowVersion = true;
         return result;
     } catch (const CLI::ParseError& error) {
-        result.Problem = WithLongArgumentsCut(OneLine(error.what()), argc, argv);
+        result.Problem = Shown(error.what(), argc, argv);
         return result;
     }
     result.Count = options.Count;
@@ -159,9 +230,16 @@ CommandLine ParseCommandLine(int argc, const char* const* argv, const KeptChoice
             settings.*choice = options.Given.*choice;
         }
     }
-    settings.Excluded =
-        CharacterSet(options.Exclude + std::string(options.NoLookAlikes ? LookAlikes : std::string_view{}));
-    result.Problem = EmptiedKinds(settings, options.Exclude, options.NoLookAlikes);
+    if (*options.ExcludeOption) {
+        settings.Excluded = CharacterSet(options.Exclude);
+    }
+    if (*options.NoLookAlikesOption) {
+        settings.ExcludeLookAlikes = true;
+    }
+    result.Problem = ExclusionProblem(settings, options);
+    if (result.Problem.empty()) {
+        result.Problem = LengthProblem(settings);
+    }
     return result;
 }
 

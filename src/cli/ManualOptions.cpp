@@ -6,6 +6,7 @@
 //                                                       (docs/man/pellox-cli.options)
 
 #include "cli/Options.h"
+#include "generation/Exclusions.h"
 #include "generation/Pools.h"
 #include "settings/StoredChoices.h"
 

@@ -1,5 +1,6 @@
 #include "cli/Options.h"
 
+#include "generation/Exclusions.h"
 #include "generation/Pools.h"
 #include "settings/StoredChoices.h"
 
@@ -186,8 +187,8 @@ PelloxCliOptions::PelloxCliOptions() : Letters(LettersWord(Given))
     App.formatter(std::make_shared<UsageFormatter>());
     App.footer(
         "Exit status: 0 done, 1 no character is available, the output failed or --stored found the "
-        "window's choices unreadable, 2 bad options or exclusions that leave a required kind or every kind "
-        "without a character.");
+        "window's choices unreadable, 2 bad options, exclusions that leave a required kind or every kind "
+        "without a character, or a length too short for the required kinds.");
 
     App.add_flag(
         "--stored", Stored,
@@ -231,16 +232,19 @@ PelloxCliOptions::PelloxCliOptions() : Letters(LettersWord(Given))
                                     symbols)
                      ->type_name("MASK")
                      ->check(ExactSymbolMask());
-    App.add_option(
-           "--exclude", Exclude,
-           "Takes the characters of CHARS out of the letters, the digits and the symbols, for this run "
-           "only; --entropy counts without them. A required kind, or every kind, left with no "
-           "character is refused.")
-        ->type_name("CHARS");
-    App.add_flag("--no-look-alikes", NoLookAlikes,
-                 "Takes out the characters that are easily misread for one another: " + Spaced(LookAlikes) +
-                     " (zero and the letter O, one, the small L, the capital I and the vertical bar), as "
-                     "--exclude does.");
+    ExcludeOption =
+        App.add_option(
+               "--exclude", Exclude,
+               "Takes the characters of CHARS out of the letters, the digits and the symbols, for this run "
+               "only; --entropy counts without them. A required kind, or every kind, left with no "
+               "character is refused. A value that begins with - is given after =, as in --exclude=-+, for "
+               "this option and every other: a word of its own that begins with - is always an option.")
+            ->type_name("CHARS");
+    NoLookAlikesOption = App.add_flag(
+        "--no-look-alikes", NoLookAlikes,
+        "Takes out the characters that are easily misread for one another: " + Spaced(LookAlikes) +
+            " (zero and the letter O, one, the small L, the capital I and the vertical bar), as "
+            "--exclude does.");
     onOff("--need-letter,!--no-need-letter", &GenerationSettings::NeedLetter,
           "At least one letter, when letters are on; or not (default not).");
     onOff("--need-digit,!--no-need-digit", &GenerationSettings::NeedDigit,

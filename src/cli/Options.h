@@ -15,10 +15,6 @@
 
 namespace pellox {
 
-// The characters that --no-look-alikes takes out: zero and the letter O in both cases, and one,
-// the small L, the capital I and the vertical bar, which many fonts and hands draw alike.
-inline constexpr std::string_view LookAlikes = "0Oo1lI|";
-
 // The options defined on App, and what each given option leaves in its value.
 class PelloxCliOptions {
 public:
@@ -46,6 +42,8 @@ public:
     CLI::Option* RangeOption;
     CLI::Option* LettersOption;
     CLI::Option* MaskOption;
+    CLI::Option* ExcludeOption;
+    CLI::Option* NoLookAlikesOption;
     // The on/off options and the choice each one sets.
     std::vector<std::pair<CLI::Option*, bool GenerationSettings::*>> Switches;
 };

@@ -1,6 +1,7 @@
 #include "cli/Output.h"
 
 #include "cli/ConsoleWrite.h"
+#include "cli/ShownText.h"
 #include "generation/ComposePassword.h"
 #include "generation/MeasureEntropy.h"
 
@@ -44,7 +45,8 @@ int ReportNoCharacter(std::FILE* errors)
 
 int ReportFailure(std::FILE* errors, std::string_view message)
 {
-    WriteText("pellox-cli: " + std::string(message) + "\n", errors);
+    // Escaped whole: a path or a system's reason may hold what a terminal would act on.
+    WriteText("pellox-cli: " + Escaped(message) + "\n", errors);
     return 1;
 }
 
@@ -67,6 +69,10 @@ int PrintEntropy(const GenerationSettings& settings, std::FILE* out, std::FILE* 
 int PrintPasswords(const CommandLine& commandLine, RandomSource& random, std::FILE* out, std::FILE* errors)
 {
     const Composer composer(commandLine.Settings);
+    // Known before any password, so that the status is the same whatever the count, 0 too.
+    if (!composer.CanCompose()) {
+        return ReportNoCharacter(errors);
+    }
 
     // Whole chunks go out in one write each, never one line at a time; each password is composed
     // in its place in the chunk, which a chunk's worth and one longest line never outgrow.
@@ -77,9 +83,6 @@ int PrintPasswords(const CommandLine& commandLine, RandomSource& random, std::FI
     try {
         for (std::uint64_t i = 0; i < commandLine.Count; ++i) {
             const Composer::Written written = composer.ComposeAt(space.subspan(filled), random);
-            if (!written.Composed) {
-                return ReportNoCharacter(errors);
-            }
             filled += written.Length;
             space[filled++] = '\n';
             if (filled >= OutputChunk) {

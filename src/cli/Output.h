@@ -18,7 +18,8 @@ int PrintPasswords(const CommandLine& commandLine, RandomSource& random, std::FI
 int PrintEntropy(const GenerationSettings& settings, std::FILE* out, std::FILE* errors);
 // Writes the usage (or the version line): 0, or 1 when it cannot be written.
 int PrintUsage(std::string_view usage, std::FILE* out, std::FILE* errors);
-// Writes «pellox-cli: message» as one line to errors; gives the exit status 1.
+// Writes «pellox-cli: message» as one line to errors, every control character escaped; gives
+// the exit status 1.
 int ReportFailure(std::FILE* errors, std::string_view message);
 
 } // namespace pellox

@@ -67,6 +67,8 @@ public:
     };
     // One composition written at the start of space, which has room for LongestLength() characters.
     Written ComposeAt(std::span<char> space, RandomSource& random) const;
+    // False: every composition gives NoCharacters.
+    bool CanCompose() const { return !pools_.Combined.empty(); }
     // The length of the longest password this composer writes.
     std::size_t LongestLength() const { return lengths_.High; }
 

@@ -74,8 +74,10 @@ struct GenerationSettings {
     bool NeedDigit = false;
     bool NeedSymbol = false;
     SymbolSet SymbolMask;
-    // Taken out of every pool: pellox-cli's exclusions, for one run; never stored, not in the window.
+    // The exclusions (generation/Exclusions.h), each taken out of every pool: characters of
+    // their own, and the look-alikes. pellox-cli's, for one run; never stored, not in the window.
     CharacterSet Excluded;
+    bool ExcludeLookAlikes = false;
 
     friend constexpr bool operator==(const GenerationSettings&, const GenerationSettings&) = default;
 };

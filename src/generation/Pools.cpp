@@ -1,5 +1,7 @@
 #include "generation/Pools.h"
 
+#include "generation/Exclusions.h"
+
 #include <utility>
 
 namespace pellox {
@@ -41,9 +43,9 @@ std::string SymbolPool(const SymbolSet& mask)
     return pool;
 }
 
-std::string Without(std::string pool, const CharacterSet& excluded)
+std::string Without(std::string pool, const GenerationSettings& settings)
 {
-    std::erase_if(pool, [&](char character) { return excluded.Contains(character); });
+    std::erase_if(pool, [&](char character) { return Excluded(settings, character); });
     return pool;
 }
 
@@ -51,9 +53,9 @@ std::string Without(std::string pool, const CharacterSet& excluded)
 
 CharacterPools BuildPools(const GenerationSettings& settings)
 {
-    CharacterPools pools{Without(LetterPool(settings.LetterCase), settings.Excluded),
-                         Without(std::string(DigitPool), settings.Excluded),
-                         Without(SymbolPool(settings.SymbolMask), settings.Excluded),
+    CharacterPools pools{Without(LetterPool(settings.LetterCase), settings),
+                         Without(std::string(DigitPool), settings),
+                         Without(SymbolPool(settings.SymbolMask), settings),
                          {}};
     for (const auto& [on, pool] :
          {std::pair{settings.UseLetters, &pools.Letters}, std::pair{settings.UseDigits, &pools.Digits},

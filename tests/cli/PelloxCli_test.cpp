@@ -258,7 +258,15 @@ INSTANTIATE_TEST_SUITE_P(
             "ABCDEFGHJKLMNPQRSTUVWXYZabcdefghijkmnpqrstuvwxyz89",
             {"89"}},
         GoodCase{"CountZero", {"--count", "0"}, 0, 0, 0, "", {}},
-        GoodCase{"LengthZero", {"--length", "0", "--need-letter", "--count", "3"}, 3, 0, 0, "", {}}),
+        GoodCase{"LengthZero", {"--length", "0", "--count", "3"}, 3, 0, 0, "", {}},
+        // Only the needs in force ask for a place: this one's kind is off.
+        GoodCase{"ANeedOfAKindThatIsOffTakesNoPlace",
+                 {"--length", "1", "--no-digits", "--need-digit", "--need-letter", "--count", "20"},
+                 20,
+                 1,
+                 1,
+                 Capitals + Smalls,
+                 {}}),
     [](const testing::TestParamInfo<GoodCase>& info) { return info.param.name; });
 
 TEST(PelloxCli, ManyPasswordsArriveWhole)
@@ -278,6 +286,8 @@ TEST(PelloxCli, NoCharacterAvailableIsStatusOne)
              std::vector<std::string>{"--letters", "none", "--no-digits"},
              std::vector<std::string>{"--letters", "none", "--no-digits", "--symbols", "--symbol-mask",
                                       std::string(33, '0')},
+             // Whatever the count: no password is asked for, and still none could be made.
+             std::vector<std::string>{"--letters", "none", "--no-digits", "--count", "0"},
          }) {
         const CliRun run = RunCli(args);
         EXPECT_EQ(run.status, 1);
@@ -340,27 +350,26 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         // 8 * log2 62 = 47.634 for both.
         EntropyCase{"DefaultRecord", {}, "47.63 47.63"},
-        // One position, two kinds: always a digit, log2 10 = 3.322.
+        // Two positions, two kinds: a letter and a digit in either order, log2 (2 * 52 * 10).
         EntropyCase{
-            "DigitTakesTheOnlyPosition", {"--length", "1", "--need-letter", "--need-digit"}, "3.32 3.32"},
-        // The symbol on either of two positions beside a letter or a digit: 2 + log2 33 plus the mean
-        // of log2 52 and log2 10, and 2 + log2 33 + log2 10 for the likeliest.
-        EntropyCase{"TwoPositionsThreeKinds",
-                    {"--length", "2", "--symbols", "--need-letter", "--need-digit", "--need-symbol"},
-                    "11.56 10.37"},
+            "EachRequiredKindInAPlace", {"--length", "2", "--need-letter", "--need-digit"}, "10.02 10.02"},
+        // Three positions, three kinds in any of 6 orders: log2 (6 * 52 * 10 * 33).
+        EntropyCase{"ThreePositionsThreeKinds",
+                    {"--length", "3", "--symbols", "--need-letter", "--need-digit", "--need-symbol"},
+                    "16.65 16.65"},
         // Lengths 0 and 1 equally likely: 1 + log2 62 / 2, and the empty text has half the chance.
         EntropyCase{"ReversedRangeFromZero", {"--range", "1", "0"}, "3.98 1.00"},
         EntropyCase{"OnlyTheBlank",
                     {"--letters", "none", "--no-digits", "--symbols", "--symbol-mask",
                      "000000000000000000000000000000001", "--length", "30"},
                     "0.00 0.00"},
-        EntropyCase{"LengthZero", {"--length", "0", "--need-letter"}, "0.00 0.00"},
+        EntropyCase{"LengthZero", {"--length", "0"}, "0.00 0.00"},
         // 8 * log2 56: four letters and two digits fewer.
         EntropyCase{"NoLookAlikes", {"--no-look-alikes"}, "46.46 46.46"},
-        // One position from the three digits left: log2 3.
+        // A letter and one of the three digits left, in either order: log2 (2 * 52 * 3).
         EntropyCase{"ReducedRequiredDigit",
-                    {"--exclude", "0123456", "--length", "1", "--need-digit", "--need-letter"},
-                    "1.58 1.58"}),
+                    {"--exclude", "0123456", "--length", "2", "--need-digit", "--need-letter"},
+                    "8.29 8.29"}),
     [](const testing::TestParamInfo<EntropyCase>& info) { return info.param.name; });
 
 TEST(PelloxCli, EntropyOfAReversedRangeIsThatOfTheOrderedOne)
@@ -446,12 +455,12 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"MalformedNumber", {"--length", "12abc"}, "'12abc' is not a whole number"},
         BadCase{"HexNumber", {"--length", "0x10"}, "'0x10' is not a whole number"},
         BadCase{"LengthTooLong", {"--length", "1000"}, "--length: 1000 is above 999"},
-        BadCase{"NegativeLength", {"--length", "-1"}, "--length: -1 is negative"},
+        BadCase{"NegativeLength", {"--length=-1"}, "--length: -1 is negative"},
         BadCase{"RangeWithOneBound", {"--range", "5"}, "--range"},
         BadCase{"RangeBoundTooHigh", {"--range", "1", "1000"}, "--range: 1000 is above 999"},
         BadCase{"RangeBoundMalformed", {"--range", "x", "3"}, "'x' is not a whole number"},
         BadCase{"LengthAndRange", {"--length", "5", "--range", "1", "2"}, "--range"},
-        BadCase{"NegativeCount", {"--count", "-1"}, "--count: -1 is negative"},
+        BadCase{"NegativeCount", {"--count=-1"}, "--count: -1 is negative"},
         BadCase{"MalformedCount", {"--count", "many"}, "--count: 'many' is not a whole number"},
         BadCase{"UnknownCase", {"--letters", "title"}, "--letters"},
         BadCase{"ShortMask", {"--symbol-mask", "0101"}, "--symbol-mask"},
@@ -465,7 +474,44 @@ INSTANTIATE_TEST_SUITE_P(
                 "--no-look-alikes takes out every symbol, and a symbol is required"},
         BadCase{"RequiredDigitsExcludedByBoth",
                 {"--exclude", "23456789", "--no-look-alikes", "--need-digit"},
-                "--exclude with --no-look-alikes takes out every digit, and a digit is required"},
+                "--exclude and --no-look-alikes take out every digit, and a digit is required"},
+        BadCase{"TwoRequiredKindsEmptiedByTwoExclusions",
+                {"--letters", "upper", "--symbols", "--symbol-mask", MaskOfOnly(14), "--need-letter",
+                 "--need-symbol", "--exclude", "ABCDEFGHJKLMNPQRSTUVWXYZ", "--no-look-alikes"},
+                "--exclude and --no-look-alikes take out every letter, and a letter is required; "
+                "--no-look-alikes takes out every symbol, and a symbol is required"},
+        // An option's value is never the next option; one that begins with - is given after =.
+        BadCase{"ExcludeBeforeAnExclusion",
+                {"--exclude", "--no-look-alikes", "--length", "30"},
+                "--exclude takes CHARS, and --no-look-alikes begins with -"},
+        BadCase{"ExcludeBeforeANeed",
+                {"--exclude", "--need-digit", "--letters", "upper", "--length", "4"},
+                "--exclude takes CHARS, and --need-digit begins with -"},
+        BadCase{"ExcludeBeforeStored", {"--exclude", "--stored"}, "--exclude takes CHARS, and --stored"},
+        BadCase{"ExcludeBeforeEntropy", {"--exclude", "--entropy"}, "--exclude takes CHARS, and --entropy"},
+        BadCase{"ExcludeBeforeHelp", {"--exclude", "--help"}, "given as --exclude=VALUE"},
+        BadCase{"LengthBeforeANegativeNumber", {"--length", "-1"}, "--length takes N, and -1 begins with -"},
+        BadCase{"SecondRangeBoundAnOption",
+                {"--range", "3", "--need-digit"},
+                "--range takes A B, and --need-digit"},
+        // A flag takes no value, and is named as it was spelled.
+        BadCase{"StoredWithAValue", {"--stored=no"}, "--stored=no: --stored takes no value"},
+        BadCase{"EntropyWithAValue", {"--entropy=0"}, "--entropy=0: --entropy takes no value"},
+        BadCase{"LookAlikesWithAValue", {"--no-look-alikes=false"}, "--no-look-alikes takes no value"},
+        BadCase{"NegatedSwitchWithAValue", {"--no-digits=x"}, "--no-digits=x: --no-digits takes no value"},
+        // A length without a place for each required kind in force is refused, not shortened.
+        BadCase{"LengthTooShortForTheRequiredKinds",
+                {"--length", "2", "--symbols", "--need-letter", "--need-digit", "--need-symbol"},
+                "a length of 2 leaves no room for a letter, a digit and a symbol, which are required"},
+        BadCase{"RangeTooShortAtItsShorterEnd",
+                {"--range", "5", "1", "--need-letter", "--need-digit"},
+                "the range's shorter end, 1, leaves no room for a letter and a digit, which are required"},
+        BadCase{"LengthZeroWithARequiredKind",
+                {"--length", "0", "--need-letter", "--count", "0"},
+                "a length of 0 leaves no room for a letter, which is required"},
+        BadCase{"EntropyOfALengthTooShort",
+                {"--entropy", "--length", "1", "--need-letter", "--need-digit"},
+                "a length of 1 leaves no room for a letter and a digit"},
         BadCase{
             "EveryKindExcluded",
             {"--letters", "none", "--symbols", "--symbol-mask", MaskOfOnly(1), "--exclude", "!0123456789"},
@@ -510,12 +556,13 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         BoundCase{"LengthLowest", {"--length", "0"}, 0, "", 1, 0},
         BoundCase{"LengthHighest", {"--length", "999"}, 0, "", 1, 999},
-        BoundCase{"LengthBelow", {"--length", "-1"}, 2, "--length: -1 is negative", 0, 0},
+        BoundCase{"LengthBelow", {"--length=-1"}, 2, "--length: -1 is negative", 0, 0},
         BoundCase{"LengthAbove", {"--length", "1000"}, 2, "--length: 1000 is above 999", 0, 0},
         BoundCase{"RangeLowest", {"--range", "0", "0"}, 0, "", 1, 0},
         BoundCase{"RangeHighest", {"--range", "999", "999"}, 0, "", 1, 999},
-        BoundCase{"RangeFirstBelow", {"--range", "-1", "0"}, 2, "--range: -1 is negative", 0, 0},
-        BoundCase{"RangeSecondBelow", {"--range", "0", "-1"}, 2, "--range: -1 is negative", 0, 0},
+        BoundCase{"RangeFirstBelow", {"--range=-1", "0"}, 2, "--range: -1 is negative", 0, 0},
+        BoundCase{
+            "RangeSecondBelow", {"--range", "0", "-1"}, 2, "--range takes A B, and -1 begins with -", 0, 0},
         BoundCase{"RangeFirstAbove", {"--range", "1000", "999"}, 2, "--range: 1000 is above 999", 0, 0},
         BoundCase{"RangeSecondAbove", {"--range", "999", "1000"}, 2, "--range: 1000 is above 999", 0, 0},
         BoundCase{"CountLowest", {"--count", "0"}, 0, "", 0, 0},
@@ -526,7 +573,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "no character is available",
                   0,
                   0},
-        BoundCase{"CountBelow", {"--count", "-1"}, 2, "--count: -1 is negative", 0, 0},
+        BoundCase{"CountBelow", {"--count=-1"}, 2, "--count: -1 is negative", 0, 0},
         BoundCase{"CountAbove",
                   {"--count", "9223372036854775808"},
                   2,
@@ -582,18 +629,24 @@ void PrintTo(const EchoCase& c, std::ostream* os) { *os << c.name; }
 
 class PelloxCliEcho : public testing::TestWithParam<EchoCase> {};
 
-// A wrong argument is echoed in the one-line message, a long one only in part, cut where a
-// character starts, so that the line stays readable and valid UTF-8.
+// A wrong argument is echoed in the one-line message the same in every form of its option, a
+// long one only in part, cut where a character starts, and with nothing a terminal acts on, so
+// that the line stays readable, valid UTF-8 and cannot be forged on screen.
 TEST_P(PelloxCliEcho, ShowsAWrongArgumentAtAReadableLength)
 {
     const EchoCase& c = GetParam();
     for (const std::vector<std::string>& args :
-         {std::vector<std::string>{c.argument}, std::vector<std::string>{"--letters", c.argument}}) {
+         {std::vector<std::string>{c.argument}, std::vector<std::string>{"--letters", c.argument},
+          std::vector<std::string>{"--letters=" + c.argument}}) {
         const CliRun run = RunCli(args);
         EXPECT_EQ(run.status, 2);
         ASSERT_EQ(Lines(run.err).size(), 1u) << run.err;
         EXPECT_THAT(run.err, HasSubstr(" " + c.shown + " ")) << run.err;
         EXPECT_LT(run.err.size(), 200u);
+        EXPECT_EQ(std::count_if(run.err.begin(), run.err.end(),
+                                [](char b) { return static_cast<unsigned char>(b) < 0x20 || b == 0x7f; }),
+                  1)
+            << "only the line break at its end: " << run.err;
     }
 }
 
@@ -616,6 +669,20 @@ INSTANTIATE_TEST_SUITE_P(
                                  std::string text;
                                  for (int i = 0; i < 13; ++i) {
                                      text += "\u3042";
+                                 }
+                                 return text + "...";
+                             }()},
+                    EchoCase{"CarriageReturnAndEscape", "x\r\x1b[2Kdone", "x\\r\\x1b[2Kdone"},
+                    EchoCase{"LineBreak", "two\nlines", "two\\nlines"},
+                    // The C1 control CSI, a right-to-left override, and bytes of no character.
+                    EchoCase{"InvisibleControls", "a\u009b2Jb\u202ec\xff\xc3",
+                             "a\\xc2\\x9b2Jb\\xe2\\x80\\xaec\\xff\\xc3"},
+                    // 10 escapes of 4 bytes fill the 40; the 11th would pass the cut.
+                    EchoCase{"EscapesCutWhole", std::string(20, '\x1b'),
+                             [] {
+                                 std::string text;
+                                 for (int i = 0; i < 10; ++i) {
+                                     text += "\\x1b";
                                  }
                                  return text + "...";
                              }()}),
@@ -798,6 +865,18 @@ TEST_P(PelloxCliUnreadable, IsStatusOneWithTheFileAndTheReason)
     } else {
         RunInChild(check, false, 10);
     }
+}
+
+// A path from the environment is shown on the message's one line, its control characters escaped.
+TEST_F(PelloxCliStored, AnUnreadablePathIsShownOnOneLine)
+{
+    const std::string folder = root + "/a\nb\x1b[2K";
+    std::filesystem::create_directories(folder + "/Harvane.ini");
+    setenv("XDG_CONFIG_HOME", folder.c_str(), 1);
+    const CliRun run = RunCli({"--stored"});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, "pellox-cli: cannot read the window's choices: " + root +
+                           "/a\\nb\\x1b[2K/Harvane.ini: not a regular file\n");
 }
 
 INSTANTIATE_TEST_SUITE_P(
