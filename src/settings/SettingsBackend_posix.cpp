@@ -97,9 +97,11 @@ private:
             throw FileFailure{folder.string(), error.message()};
         }
         const std::string target = FollowLinks(path);
-        // Before the lock file is made beside it: nothing is put next to a device or a FIFO.
+        // Before the lock file is made: nothing is locked for a device or a FIFO.
         CheckRegularFile(target);
-        const FileLock lock(target + ".lock", lockWait_);
+        // Beside the path as given, in the settings folder, wherever a link at it points: a lock
+        // beside the target would be left in a folder of another program's (a /etc/passwd.lock).
+        const FileLock lock(path + ".lock", lockWait_);
         // Read again under the lock: what another copy or program wrote since the load stays.
         // A file that cannot be read is not replaced, or its content would be lost.
         RegularFile file = ReadRegularFile(target);

@@ -155,7 +155,7 @@ INSTANTIATE_TEST_SUITE_P(
                  }},
         PathCase{"a link to a file in a folder that does not exist",
                  [](auto& t) { fs::create_symlink("missing/Harvane.ini", t.filePath); }, 8,
-                 "missing/Harvane.ini.lock", "No such file or directory",
+                 "missing/Harvane.ini.saving", "No such file or directory",
                  [](auto& t) {
                      EXPECT_EQ(LinkTarget(t.filePath), "missing/Harvane.ini");
                      EXPECT_FALSE(fs::exists(t.configDir + "/missing"));
@@ -194,10 +194,12 @@ INSTANTIATE_TEST_SUITE_P(
                                fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
                  }}));
 
+// The target's folder stands in for /etc: the save writes the file there and leaves nothing
+// else behind in it; the lock stays in the settings folder, beside the link.
 TEST_F(ScratchConfigTest, SaveThroughALinkKeepsTheLinkAndWritesItsTarget)
 {
-    const std::string target = root + "/dotfiles/Harvane.ini";
-    fs::create_directories(root + "/dotfiles");
+    const std::string target = root + "/etc/Harvane.ini";
+    fs::create_directories(root + "/etc");
     WriteFile(Foreign, target);
     fs::create_symlink(target, filePath);
     Save(SampleChoicesA());
@@ -205,6 +207,12 @@ TEST_F(ScratchConfigTest, SaveThroughALinkKeepsTheLinkAndWritesItsTarget)
     EXPECT_TRUE(ReadFile(target).starts_with(Foreign + "\n[Pellox]\nNumOption=1\n"));
     EXPECT_EQ(Load(), SampleChoicesA());
     EXPECT_EQ(KindAt(filePath), fs::file_type::symlink);
+    std::vector<std::string> inTargetFolder;
+    for (const auto& entry : fs::directory_iterator(root + "/etc")) {
+        inTargetFolder.push_back(entry.path().filename().string());
+    }
+    EXPECT_EQ(inTargetFolder, std::vector<std::string>{"Harvane.ini"});
+    EXPECT_EQ(FilesInConfigDir(), (std::vector<std::string>{"Harvane.ini", "Harvane.ini.lock"}));
 }
 
 TEST_F(ScratchConfigTest, SaveKeepsTheFilesPermissionBitsAndMakesANewFilePrivate)
