@@ -18,10 +18,26 @@ QPointer<const QMimeData>& PlacedPassword()
     return placed;
 }
 
+// The text of the password placed last; it outlives its content, which a copy made from the
+// password field (Ctrl+C) replaces with the same text.
+QString& PlacedText()
+{
+    static QString text;
+    return text;
+}
+
 bool HoldsPlacedPassword(const QClipboard* clipboard)
 {
     return clipboard->ownsClipboard() && PlacedPassword() != nullptr &&
            clipboard->mimeData(QClipboard::Clipboard) == PlacedPassword();
+}
+
+// Whether the program offers the password, whichever of its copies put it there last.
+bool OffersThePassword(const QClipboard* clipboard)
+{
+    const QMimeData* offered = clipboard->mimeData(QClipboard::Clipboard);
+    return clipboard->ownsClipboard() && offered != nullptr && offered->hasText() &&
+           !PlacedText().isNull() && offered->text() == PlacedText();
 }
 
 } // namespace
@@ -35,11 +51,17 @@ void PutPasswordOnClipboard(const std::string& password)
     data->setData(QStringLiteral("x-kde-passwordManagerHint"), QByteArrayLiteral("secret"));
     clipboard->setMimeData(data, QClipboard::Clipboard);
     PlacedPassword() = data;
+    PlacedText() = data->text();
 }
 
 void ServePasswordAfterClose()
 {
     QClipboard* clipboard = QGuiApplication::clipboard();
+    // A copy of the password made in the window lacks the secret's hint: the password goes back
+    // as it was placed, so that it is served, and skipped by history keepers, as after 生成.
+    if (!HoldsPlacedPassword(clipboard) && OffersThePassword(clipboard)) {
+        PutPasswordOnClipboard(PlacedText().toStdString());
+    }
     if (HoldsPlacedPassword(clipboard)) {
         // Another program's copy replaces the password and ends the wait. A lost display ends
         // the whole program inside Qt, which is the end wanted at logout.

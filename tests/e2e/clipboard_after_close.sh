@@ -1,12 +1,19 @@
 #!/usr/bin/env bash
 # The password stays pasteable after the window closes: the program goes on without a
 # window, serving it, until another program copies (then it ends within a second) or
-# the display goes away. With nothing generated the close ends it at once, and a second
-# pellox's password lets the first one go the same way. A password selected in the field
+# the display goes away, also when a Ctrl+C in its field put it there last. With nothing
+# generated the close ends it at once, and a second pellox's password lets the first one
+# go the same way. A password selected in the field
 # goes with the program: nothing is left for a clipboard manager to keep.
 source "$(dirname "$0")/harness.sh"
 
 StartDisplay
+
+# The field's own copy offers the password's text without the secret's hint.
+CopiedWithoutHint() {
+    local targets
+    targets=$(ReadClipboard TARGETS) && ! grep -qx 'x-kde-passwordManagerHint' <<<"$targets"
+}
 
 Step "close after 生成"
 StartPellox
@@ -22,6 +29,21 @@ grep -qx 'x-kde-passwordManagerHint' <<<"$targets" ||
     Fail "after the close the clipboard does not offer x-kde-passwordManagerHint; it offers:"$'\n'"$targets"
 hint=$(ReadClipboard x-kde-passwordManagerHint) || Fail "the password manager hint cannot be read after the close"
 [ "$hint" = secret ] || Fail "the password manager hint reads «$hint» after the close, not «secret»"
+TakeClipboard "copied elsewhere"
+ExpectEnded 1 "another program took the clipboard"
+
+Step "close after 生成 and a Ctrl+C in the password field"
+StartPellox
+FindWindow
+Generate
+SelectPassword
+PressKeys ctrl+c
+WaitFor 5 "the copy from the password field on the clipboard" CopiedWithoutHint
+RequestClose
+ExpectServing
+ClipboardReads "$PASSWORD" || Fail "the clipboard holds «$(ReadClipboard)» after the Ctrl+C and the close"
+hint=$(ReadClipboard x-kde-passwordManagerHint) || Fail "after the Ctrl+C and the close the password lacks its hint"
+[ "$hint" = secret ] || Fail "the password manager hint reads «$hint» after the Ctrl+C and the close"
 TakeClipboard "copied elsewhere"
 ExpectEnded 1 "another program took the clipboard"
 
