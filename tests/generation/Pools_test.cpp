@@ -141,7 +141,16 @@ INSTANTIATE_TEST_SUITE_P(
                                  s.UseLetters = false;
                                  s.Excluded = CharacterSet("abc");
                              },
-                             BothCasesButABC, DigitPool, AllSymbols, "0123456789"}),
+                             BothCasesButABC, DigitPool, AllSymbols, "0123456789"},
+                    // The look-alikes go with the characters excluded besides them.
+                    PoolCase{"LookAlikesAndCharactersExcluded",
+                             [](GenerationSettings& s) {
+                                 s.LetterCase = CaseKind::Upper;
+                                 s.SymbolMask = Only({1, 14});
+                                 s.ExcludeLookAlikes = true;
+                                 s.Excluded = CharacterSet("A2");
+                             },
+                             "BCDEFGHJKLMNPQRSTUVWXYZ", "3456789", "!", "BCDEFGHJKLMNPQRSTUVWXYZ3456789"}),
     [](const testing::TestParamInfo<PoolCase>& info) { return info.param.name; });
 
 TEST(BuildPools, ACaseOutsideTheEnumerationGivesBothCases)
