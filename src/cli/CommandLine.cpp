@@ -11,17 +11,17 @@
 #include <CLI/CLI.hpp>
 
 #include <algorithm>
-#include <array>
 #include <optional>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace pellox {
 
 namespace {
 
-// message with every argument (and every value given after «=») that a message cannot show as
-// it is shown as ShownArgument gives it, the longest first, and CLI11's own line breaks as blanks.
+// message with every argument (and every value given after «=») that it cannot show as it is
+// shown as ShownArgument gives it, the longest first; CLI11's own line breaks become blanks.
 std::string Shown(std::string message, int argc, const char* const* argv)
 {
     std::vector<std::string_view> texts;
@@ -119,15 +119,23 @@ std::string Listed(const std::vector<std::string>& names)
     return text;
 }
 
-// The option that brought an exclusion, or, when none did, the kept choices that --stored read.
+// The option that brings an exclusion, and how the kept choices that --stored reads are named
+// when they brought it instead.
+std::pair<const CLI::Option*, const char*> SourcesOf(const PelloxCliOptions& options, Exclusion exclusion)
+{
+    switch (exclusion) {
+    case Exclusion::Characters:
+        return {options.ExcludeOption, "--stored's excluded characters"};
+    case Exclusion::LookAlikes:
+        break;
+    }
+    return {options.NoLookAlikesOption, "--stored's look-alikes"};
+}
+
 std::string Source(const PelloxCliOptions& options, Exclusion exclusion)
 {
-    const CLI::Option* option =
-        exclusion == Exclusion::Characters ? options.ExcludeOption : options.NoLookAlikesOption;
-    if (*option) {
-        return OptionNames(*option).front();
-    }
-    return exclusion == Exclusion::Characters ? "--stored's excluded characters" : "--stored's look-alikes";
+    const auto [option, kept] = SourcesOf(options, exclusion);
+    return *option ? OptionNames(*option).front() : kept;
 }
 
 // Empty when the exclusions leave every required kind and some kind a character; else the
@@ -172,7 +180,8 @@ std::string LengthProblem(const GenerationSettings& settings)
     const std::string length = settings.LengthMode == LengthKind::Variable
                                    ? "the range's shorter end, " + std::to_string(lengths.Low) + ","
                                    : "a length of " + std::to_string(lengths.Low);
-    return length + " leaves no room for " + Listed(kinds) + (kinds.size() == 1 ? ", which is required" : ", which are required");
+    return length + " leaves no room for " + Listed(kinds) +
+           (kinds.size() == 1 ? ", which is required" : ", which are required");
 }
 
 } // namespace
