@@ -612,6 +612,8 @@ TEST(PelloxCli, HelpPrintsTheUsage)
     EXPECT_THAT(run.out, HasSubstr("Digits may appear, or not (default on).\n"));
     EXPECT_THAT(run.out, HasSubstr("Symbols may appear, or not (default off).\n"));
     EXPECT_THAT(run.out, HasSubstr("misread for one another: 0 O o 1\n"));
+    // How a value that begins with - is given.
+    EXPECT_THAT(run.out, HasSubstr(" --exclude=-+"));
     EXPECT_THAT(run.out, HasSubstr("-log2 of the"));
     // Every line fits a terminal of 100 columns.
     for (const std::string& line : Lines(run.out)) {
