@@ -109,6 +109,12 @@ struct ControlPlace {
     std::string_view Buddy = {};
 };
 
+// Whether a check box or radio button is on in the first-run choices.
+constexpr bool OnAtFirstRun(const ControlPlace& place)
+{
+    return place.Choice.IsOn != nullptr && place.Choice.IsOn(FirstRunSettings);
+}
+
 // The seven columns of symbol boxes, 50 px apart. The last stands 4 px further left than the
 // design's 51 px steps put it, so that «Space» keeps its margin to the frame.
 inline constexpr std::array<int, 7> SymbolColumnLefts = {16, 66, 116, 166, 216, 266, 316};

@@ -36,11 +36,6 @@ namespace pellox {
 
 namespace {
 
-QString Utf8(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 QLabel* MakeLabel(QWidget* parent, const ControlPlace& place, Qt::Alignment alignment)
 {
     const QString caption = Utf8(place.Caption);
@@ -58,12 +53,12 @@ QLabel* MakeLabel(QWidget* parent, const ControlPlace& place, Qt::Alignment alig
     return label;
 }
 
-// A radio button or check box, on when the first-run choices turn it on.
+// A radio button or check box in its first-run state.
 template <class Box>
 Box* MakeBox(QWidget* parent, const ControlPlace& place)
 {
     auto* box = Place(new Box(Utf8(place.Caption), parent), place);
-    box->setChecked(place.Choice.IsOn != nullptr && place.Choice.IsOn(FirstRunSettings));
+    box->setChecked(OnAtFirstRun(place));
     return box;
 }
 

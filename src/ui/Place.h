@@ -6,6 +6,7 @@
 
 #include <QLatin1String>
 #include <QRect>
+#include <QString>
 
 #include <string_view>
 
@@ -17,6 +18,12 @@ Control* Place(Control* control, std::string_view name, QRect geometry)
     control->setObjectName(QLatin1String(name.data(), static_cast<qsizetype>(name.size())));
     control->setGeometry(geometry);
     return control;
+}
+
+// A caption or name of the layout tables, which hold UTF-8.
+inline QString Utf8(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 inline QRect RectOf(const ControlPlace& place) { return {place.Left, place.Top, place.Width, place.Height}; }
