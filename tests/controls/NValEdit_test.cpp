@@ -14,6 +14,7 @@
 #include <QTest>
 #include <QVBoxLayout>
 #include <QWidget>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -27,7 +28,9 @@ namespace {
 // wait that never ends.
 void AwaitActivation(const QWidget& window)
 {
-    while (!window.isActiveWindow()) {
+    // Active for the widgets and, with the focus window, for the focus too.
+    while (!window.isActiveWindow() || window.windowHandle() == nullptr ||
+           !window.windowHandle()->isActive()) {
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     }
 }
