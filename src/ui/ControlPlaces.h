@@ -223,9 +223,6 @@ consteval std::size_t IndexOfControl(std::string_view name)
     return index;
 }
 
-// The place of a control that the table holds; any other name does not compile.
-consteval const ControlPlace& PlaceOf(std::string_view name) { return ControlPlaces[IndexOfControl(name)]; }
-
 // A control's name as a template argument: Control<"chkKind1">() in the window.
 template <std::size_t Size>
 struct ControlName {

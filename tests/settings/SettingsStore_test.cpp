@@ -266,7 +266,8 @@ TEST(SaveChoicesTest, WritesTheFirstRunTexts)
     FakeSettingsBackend backend;
     SaveChoices(backend, StoredChoices{});
     const std::pair<std::string_view, std::string> texts[] = {
-#define PELLOX_FIRST_RUN_TEXT(name, encoding, loadPosition, member) {#name, FirstRunText(FirstRunSettings.member)},
+#define PELLOX_FIRST_RUN_TEXT(name, encoding, loadPosition, member)                                          \
+    {#name, FirstRunText(FirstRunSettings.member)},
         PELLOX_STORED_CHOICES(PELLOX_FIRST_RUN_TEXT)
 #undef PELLOX_FIRST_RUN_TEXT
     };

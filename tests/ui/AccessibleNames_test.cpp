@@ -5,8 +5,8 @@
 #include "LayoutKinds.h"
 #include "generation/Pools.h"
 #include "generation/SystemRandomSource.h"
-#include "ui/Fonts.h"
 #include "ui/ControlPlaces.h"
+#include "ui/Fonts.h"
 #include "ui/Main.h"
 #include "ui/SpokenSymbolNames.h"
 
@@ -53,7 +53,10 @@ protected:
     TfrmMain window{std::make_unique<FakeSettingsBackend>(), std::make_unique<SystemRandomSource>()};
 };
 
-QString Utf8(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+QString Utf8(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
 
 // What a screen reader hears for a row's control: the spoken name of its row, else its
 // caption; a field without either is named by the label that serves it.
@@ -84,8 +87,10 @@ TEST_F(AccessibleNamesTest, ControlsAreNamedAfterTheirCaptionLabelOrRow)
         // Each arrow says its field's name and which way it turns.
         if (place.Kind == ControlKind::Spinner) {
             const QString row = RowName(ControlPlaces[IndexOf(place.Buddy)]);
-            EXPECT_EQ(AccessibleName(Control((name + "/up").c_str())), row + QStringLiteral(" 増やす")) << name;
-            EXPECT_EQ(AccessibleName(Control((name + "/down").c_str())), row + QStringLiteral(" 減らす")) << name;
+            EXPECT_EQ(AccessibleName(Control((name + "/up").c_str())), row + QStringLiteral(" 増やす"))
+                << name;
+            EXPECT_EQ(AccessibleName(Control((name + "/down").c_str())), row + QStringLiteral(" 減らす"))
+                << name;
         }
     }
     EXPECT_EQ(named, CountOfKinds({"txt", "cmd", "opt", "num", "chk"}) - SymbolTableType::Count);
