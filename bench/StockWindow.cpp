@@ -21,14 +21,6 @@ namespace pellox {
 
 namespace {
 
-template <class Button>
-QWidget* PlaceButton(QWidget* parent, const ControlPlace& place)
-{
-    auto* button = Place(new Button(Utf8(place.Caption), parent), place);
-    button->setChecked(OnAtFirstRun(place));
-    return button;
-}
-
 // A spinner: a plain widget holding the two arrows.
 QWidget* PlaceSpinner(QWidget* parent, const ControlPlace& place)
 {
@@ -59,9 +51,9 @@ QWidget* PlaceControl(QWidget* parent, const ControlPlace& place)
     case ControlKind::Group:
         return Place(new QGroupBox(Utf8(place.Caption), parent), place);
     case ControlKind::Radio:
-        return PlaceButton<QRadioButton>(parent, place);
+        return PlaceBox<QRadioButton>(parent, place);
     case ControlKind::Check:
-        return PlaceButton<QCheckBox>(parent, place);
+        return PlaceBox<QCheckBox>(parent, place);
     case ControlKind::LengthField:
         return Place(new QLineEdit(QString::number(FirstRunSettings.*place.Choice.Number), parent), place);
     case ControlKind::Spinner:

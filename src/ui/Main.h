@@ -24,45 +24,18 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
 namespace pellox {
 
-// The widget class of each kind of control in the window.
-template <ControlKind>
-struct KindWidget;
-template <>
-struct KindWidget<ControlKind::Label> {
-    using Type = QLabel;
-};
-template <>
-struct KindWidget<ControlKind::PasswordField> {
-    using Type = QLineEdit;
-};
-template <>
-struct KindWidget<ControlKind::Button> {
-    using Type = QPushButton;
-};
-template <>
-struct KindWidget<ControlKind::Group> {
-    using Type = QGroupBox;
-};
-template <>
-struct KindWidget<ControlKind::Radio> {
-    using Type = QRadioButton;
-};
-template <>
-struct KindWidget<ControlKind::Check> {
-    using Type = QCheckBox;
-};
-template <>
-struct KindWidget<ControlKind::LengthField> {
-    using Type = TNValEdit;
-};
-template <>
-struct KindWidget<ControlKind::Spinner> {
-    using Type = TUpDown;
-};
+// The widget class of each kind of control in the window, in the order of ControlKind.
+using KindWidgets =
+    std::tuple<QLabel, QLineEdit, QPushButton, QGroupBox, QRadioButton, QCheckBox, TNValEdit, TUpDown>;
+static_assert(std::tuple_size_v<KindWidgets> == static_cast<std::size_t>(ControlKind::Spinner) + 1,
+              "every kind of control has its widget class");
+template <ControlKind Kind>
+using KindWidget = std::tuple_element_t<static_cast<std::size_t>(Kind), KindWidgets>;
 
 class TfrmMain : public QWidget {
     Q_OBJECT
@@ -86,7 +59,7 @@ public:
     template <std::size_t Index>
     auto* ControlAt() const
     {
-        return static_cast<typename KindWidget<ControlPlaces[Index].Kind>::Type*>(controls_[Index]);
+        return static_cast<KindWidget<ControlPlaces[Index].Kind>*>(controls_[Index]);
     }
 
     // The symbol boxes in symbol-table order, 1 to 33 (index 0 is unused).

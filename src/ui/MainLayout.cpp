@@ -53,15 +53,6 @@ QLabel* MakeLabel(QWidget* parent, const ControlPlace& place, Qt::Alignment alig
     return label;
 }
 
-// A radio button or check box in its first-run state.
-template <class Box>
-Box* MakeBox(QWidget* parent, const ControlPlace& place)
-{
-    auto* box = Place(new Box(Utf8(place.Caption), parent), place);
-    box->setChecked(OnAtFirstRun(place));
-    return box;
-}
-
 // The row's spoken name is what a screen reader says for the field; the group box's title
 // alone would name all three fields alike.
 TNValEdit* MakeLengthField(QWidget* parent, const ControlPlace& place)
@@ -206,9 +197,9 @@ QWidget* TfrmMain::CreateControl(const ControlPlace& place, QWidget* parent)
     case ControlKind::Group:
         return Place(new QGroupBox(Utf8(place.Caption), parent), place);
     case ControlKind::Radio:
-        return MakeBox<TRadioButton>(parent, place);
+        return PlaceBox<TRadioButton>(parent, place);
     case ControlKind::Check:
-        return MakeBox<TCheckBox>(parent, place);
+        return PlaceBox<TCheckBox>(parent, place);
     case ControlKind::LengthField:
         return MakeLengthField(parent, place);
     case ControlKind::Spinner:

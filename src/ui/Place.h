@@ -35,4 +35,13 @@ Control* Place(Control* control, const ControlPlace& place)
     return Place(control, place.Name, RectOf(place));
 }
 
+// A radio button or check box of the layout table, with its row's caption, in its first-run state.
+template <class Box>
+Box* PlaceBox(QWidget* parent, const ControlPlace& place)
+{
+    auto* box = Place(new Box(Utf8(place.Caption), parent), place);
+    box->setChecked(OnAtFirstRun(place));
+    return box;
+}
+
 } // namespace pellox
