@@ -5,8 +5,8 @@
 // window and the benchmark's stock window are both made from these rows, in their order,
 // which is also the order of the tab stops; the symbol boxes come from their own table and
 // rule. A control whose caption needs more room grows from its rectangle. Standard C++ alone,
-// so that the end-to-end tests' layout dump, which tells the tests where to click, is built
-// from this table with any compiler.
+// as the record and the stored values' table are, so that the end-to-end tests' layout dump,
+// which tells the tests where to click, is built from this table with any compiler.
 
 #include "generation/GenerationSettings.h"
 #include "settings/StoredChoices.h"
