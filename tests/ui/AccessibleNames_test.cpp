@@ -53,24 +53,19 @@ protected:
     TfrmMain window{std::make_unique<FakeSettingsBackend>(), std::make_unique<SystemRandomSource>()};
 };
 
-QString Utf8(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 // What a screen reader hears for a row's control: the spoken name of its row, else its
 // caption; a field without either is named by the label that serves it.
-QString RowName(const ControlPlace& place)
+std::string RowName(const ControlPlace& place)
 {
     if (!place.Spoken.empty()) {
-        return Utf8(place.Spoken);
+        return std::string(place.Spoken);
     }
     for (const ControlPlace& label : ControlPlaces) {
         if (label.Kind == ControlKind::Label && label.Buddy == place.Name) {
-            return Utf8(label.Caption);
+            return std::string(label.Caption);
         }
     }
-    return Utf8(place.Caption);
+    return std::string(place.Caption);
 }
 
 TEST_F(AccessibleNamesTest, ControlsAreNamedAfterTheirCaptionLabelOrRow)
@@ -82,14 +77,13 @@ TEST_F(AccessibleNamesTest, ControlsAreNamedAfterTheirCaptionLabelOrRow)
         ASSERT_NE(control, nullptr) << name;
         if (TakesTheFocus(place.Kind)) {
             ++named;
-            EXPECT_EQ(AccessibleName(control), RowName(place)) << name;
+            EXPECT_EQ(AccessibleName(control).toStdString(), RowName(place)) << name;
         }
         // Each arrow says its field's name and which way it turns.
         if (place.Kind == ControlKind::Spinner) {
-            const QString row = RowName(ControlPlaces[IndexOf(place.Buddy)]);
-            EXPECT_EQ(AccessibleName(Control((name + "/up").c_str())), row + QStringLiteral(" 増やす"))
-                << name;
-            EXPECT_EQ(AccessibleName(Control((name + "/down").c_str())), row + QStringLiteral(" 減らす"))
+            const std::string row = RowName(ControlPlaces[IndexOf(place.Buddy)]);
+            EXPECT_EQ(AccessibleName(Control((name + "/up").c_str())).toStdString(), row + " 増やす") << name;
+            EXPECT_EQ(AccessibleName(Control((name + "/down").c_str())).toStdString(), row + " 減らす")
                 << name;
         }
     }
