@@ -45,6 +45,10 @@ constexpr bool TakesTheFocus(ControlKind kind)
 // radio button is on while its member has the button's value, and turning it on sets that
 // value; a length field holds its member's number.
 struct RecordChoice {
+    enum class Of { Nothing, OnOff, Number };
+    // What it holds; told apart without comparing the function pointers, which a compiler
+    // need not do while it checks the table.
+    Of Holds = Of::Nothing;
     // The stored value that holds the member; none for a control that holds nothing.
     std::optional<SettingId> Value;
     bool (*IsOn)(const GenerationSettings&) = nullptr;
@@ -70,11 +74,12 @@ constexpr RecordChoice Holds()
 {
     using Type = std::remove_cvref_t<decltype(FirstRunSettings.*Member)>;
     if constexpr (std::is_same_v<Type, bool>) {
-        return {StoredValueOf<Member>(), [](const GenerationSettings& settings) { return settings.*Member; },
+        return {RecordChoice::Of::OnOff, StoredValueOf<Member>(),
+                [](const GenerationSettings& settings) { return settings.*Member; },
                 [](GenerationSettings& settings, bool on) { settings.*Member = on; }};
     } else {
         static_assert(std::is_same_v<Type, std::int32_t>, "a control holds an on/off choice or a number");
-        return {StoredValueOf<Member>(), nullptr, nullptr, Member};
+        return {RecordChoice::Of::Number, StoredValueOf<Member>(), nullptr, nullptr, Member};
     }
 }
 
@@ -82,7 +87,7 @@ constexpr RecordChoice Holds()
 template <auto Member, auto Selected>
 constexpr RecordChoice Holds()
 {
-    return {StoredValueOf<Member>(),
+    return {RecordChoice::Of::OnOff, StoredValueOf<Member>(),
             [](const GenerationSettings& settings) { return settings.*Member == Selected; },
             [](GenerationSettings& settings, bool on) {
                 if (on) {
@@ -112,7 +117,7 @@ struct ControlPlace {
 // Whether a check box or radio button is on in the first-run choices.
 constexpr bool OnAtFirstRun(const ControlPlace& place)
 {
-    return place.Choice.IsOn != nullptr && place.Choice.IsOn(FirstRunSettings);
+    return place.Choice.Holds == RecordChoice::Of::OnOff && place.Choice.IsOn(FirstRunSettings);
 }
 
 // The seven columns of symbol boxes, 50 px apart. The last stands 4 px further left than the
@@ -258,24 +263,24 @@ constexpr bool EveryRowFits()
         if (IndexOf(place.Name) != index) {
             return false;
         }
-        const RecordChoice& choice = place.Choice;
-        const bool onOff = choice.IsOn != nullptr && choice.Turn != nullptr && choice.Number == nullptr;
-        const bool number = choice.IsOn == nullptr && choice.Number != nullptr;
-        const bool nothing = !choice.Value && choice.IsOn == nullptr && choice.Number == nullptr;
+        const RecordChoice::Of holds = place.Choice.Holds;
+        if (place.Choice.Value.has_value() == (holds == RecordChoice::Of::Nothing)) {
+            return false;
+        }
         switch (place.Kind) {
         case ControlKind::Check:
         case ControlKind::Radio:
-            if (!onOff && !nothing) {
+            if (holds == RecordChoice::Of::Number) {
                 return false;
             }
             break;
         case ControlKind::LengthField:
-            if (!number) {
+            if (holds != RecordChoice::Of::Number) {
                 return false;
             }
             break;
         default:
-            if (!nothing) {
+            if (holds != RecordChoice::Of::Nothing) {
                 return false;
             }
             break;

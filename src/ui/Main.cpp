@@ -390,9 +390,9 @@ GenerationSettings TfrmMain::ChosenSettings() const
     GenerationSettings settings;
     for (std::size_t index = 0; index < ControlPlaces.size(); ++index) {
         const RecordChoice& choice = ControlPlaces[index].Choice;
-        if (choice.Turn != nullptr) {
+        if (choice.Holds == RecordChoice::Of::OnOff) {
             choice.Turn(settings, static_cast<const QAbstractButton*>(controls_[index])->isChecked());
-        } else if (choice.Number != nullptr) {
+        } else if (choice.Holds == RecordChoice::Of::Number) {
             settings.*choice.Number = WholeLength(static_cast<const TNValEdit*>(controls_[index]));
         }
     }
