@@ -14,6 +14,7 @@
 #include "ui/UpDown.h"
 #include "ui/WindowFrame.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -78,40 +79,38 @@ const std::string& TfrmMain::KeptSymbolPool() const { return SymbolPool; }
 
 void TfrmMain::BindHandlers()
 {
-    connect(cmdMake, &QPushButton::clicked, this, &TfrmMain::cmdMakeClick);
+    connect(Control<"cmdMake">(), &QPushButton::clicked, this, &TfrmMain::cmdMakeClick);
     // Radio buttons run their handler only on becoming selected, never on being cleared.
-    connect(optNum1, &QRadioButton::toggled, this, [this](bool on) {
+    connect(Control<"optNum1">(), &QRadioButton::toggled, this, [this](bool on) {
         if (on) {
             optNum1Click();
         }
     });
-    connect(optNum2, &QRadioButton::toggled, this, [this](bool on) {
+    connect(Control<"optNum2">(), &QRadioButton::toggled, this, [this](bool on) {
         if (on) {
             optNum2Click();
         }
     });
-    for (QRadioButton* radio : {optCase1, optCase2, optCase3}) {
+    for (QRadioButton* radio : {Control<"optCase1">(), Control<"optCase2">(), Control<"optCase3">()}) {
         connect(radio, &QRadioButton::toggled, this, [this](bool on) {
             if (on) {
                 optCaseClick();
             }
         });
     }
-    for (QRadioButton* radio : {optNum1, optNum2, optCase1, optCase2, optCase3}) {
+    for (QRadioButton* radio : Radios()) {
         FollowSelection(radio);
         connect(radio, &QRadioButton::toggled, radio, [radio] { FollowSelection(radio); });
-    }
-    for (QRadioButton* radio : {optNum1, optNum2, optCase1, optCase2, optCase3}) {
         radio->installEventFilter(this);
     }
-    connect(numFix, &TNValEdit::Entered, this, &TfrmMain::numFixEnter);
-    connect(numRnd1, &TNValEdit::Entered, this, &TfrmMain::numRnd1Enter);
-    connect(numRnd2, &TNValEdit::Entered, this, &TfrmMain::numRnd2Enter);
+    connect(Control<"numFix">(), &TNValEdit::Entered, this, &TfrmMain::numFixEnter);
+    connect(Control<"numRnd1">(), &TNValEdit::Entered, this, &TfrmMain::numRnd1Enter);
+    connect(Control<"numRnd2">(), &TNValEdit::Entered, this, &TfrmMain::numRnd2Enter);
     // Check boxes run theirs on any change, from the user or from code.
-    connect(chkKind1, &QCheckBox::toggled, this, &TfrmMain::chkKind1Click);
-    connect(chkKind2, &QCheckBox::toggled, this, &TfrmMain::chkKind2Click);
-    connect(chkKind3, &QCheckBox::toggled, this, &TfrmMain::chkKind3Click);
-    connect(cmdOnOff, &QPushButton::clicked, this, &TfrmMain::cmdOnOffClick);
+    connect(Control<"chkKind1">(), &QCheckBox::toggled, this, &TfrmMain::chkKind1Click);
+    connect(Control<"chkKind2">(), &QCheckBox::toggled, this, &TfrmMain::chkKind2Click);
+    connect(Control<"chkKind3">(), &QCheckBox::toggled, this, &TfrmMain::chkKind3Click);
+    connect(Control<"cmdOnOff">(), &QPushButton::clicked, this, &TfrmMain::cmdOnOffClick);
     connect(qApp, &QApplication::focusChanged, this, &TfrmMain::FollowFocus);
 }
 
@@ -157,16 +156,28 @@ QRadioButton* TfrmMain::ArrowTarget(QObject* watched, int key) const
     default:
         return nullptr;
     }
-    for (const std::vector<QRadioButton*>& group :
-         {std::vector<QRadioButton*>{optNum1, optNum2},
-          std::vector<QRadioButton*>{optCase1, optCase2, optCase3}}) {
-        const auto at = std::find(group.begin(), group.end(), watched);
-        if (at != group.end()) {
-            const auto size = static_cast<std::ptrdiff_t>(group.size());
-            return group[static_cast<std::size_t>(((at - group.begin()) + step + size) % size)];
+    // The radio buttons of one parent are one group.
+    const auto radio = std::find(controls_.begin(), controls_.end(), watched);
+    if (radio == controls_.end() || ControlPlaces[radio - controls_.begin()].Kind != ControlKind::Radio) {
+        return nullptr;
+    }
+    const std::vector<QRadioButton*> group = Radios(ControlPlaces[radio - controls_.begin()].Parent);
+    const auto at = std::find(group.begin(), group.end(), watched);
+    const auto size = static_cast<std::ptrdiff_t>(group.size());
+    return group[static_cast<std::size_t>(((at - group.begin()) + step + size) % size)];
+    return nullptr;
+}
+
+std::vector<QRadioButton*> TfrmMain::Radios(std::string_view parent) const
+{
+    std::vector<QRadioButton*> radios;
+    for (std::size_t index = 0; index < ControlPlaces.size(); ++index) {
+        const ControlPlace& place = ControlPlaces[index];
+        if (place.Kind == ControlKind::Radio && (parent.empty() || place.Parent == parent)) {
+            radios.push_back(static_cast<QRadioButton*>(controls_[index]));
         }
     }
-    return nullptr;
+    return radios;
 }
 
 void TfrmMain::showEvent(QShowEvent* event)
@@ -207,11 +218,12 @@ void TfrmMain::FollowFocus(QWidget* old, QWidget* now)
 {
     // Qt hands the tab stop of a radio group to whichever button got the focus; give it back
     // to the selected one.
-    for (QRadioButton* radio : {optNum1, optNum2, optCase1, optCase2, optCase3}) {
+    for (QRadioButton* radio : Radios()) {
         FollowSelection(radio);
     }
-    const bool leftMarks = old != nullptr && grpMark->isAncestorOf(old);
-    const bool arrivedOutside = now != nullptr && isAncestorOf(now) && !grpMark->isAncestorOf(now);
+    const bool leftMarks = old != nullptr && Control<"grpMark">()->isAncestorOf(old);
+    const bool arrivedOutside =
+        now != nullptr && isAncestorOf(now) && !Control<"grpMark">()->isAncestorOf(now);
     if (leftMarks && arrivedOutside) {
         grpMarkExit();
     }
@@ -219,61 +231,63 @@ void TfrmMain::FollowFocus(QWidget* old, QWidget* now)
 
 void TfrmMain::UpdateLengthControls()
 {
-    const bool fixed = optNum1->isChecked();
-    numFix->setEnabled(fixed);
-    UpDown1->setEnabled(fixed);
+    const bool fixed = Control<"optNum1">()->isChecked();
+    Control<"numFix">()->setEnabled(fixed);
+    Control<"UpDown1">()->setEnabled(fixed);
     for (QWidget* control :
-         std::initializer_list<QWidget*>{numRnd1, UpDown2, Label2, numRnd2, UpDown3, Label3}) {
+         std::initializer_list<QWidget*>{Control<"numRnd1">(), Control<"UpDown2">(), Control<"Label2">(),
+                                         Control<"numRnd2">(), Control<"UpDown3">(), Control<"Label3">()}) {
         control->setEnabled(!fixed);
     }
     // The active field takes the scheme's field colour (white in a light scheme), so that its
     // text, in the scheme's text colour, stays readable in a dark or high-contrast one.
     const QColor field = palette().color(QPalette::Base);
     const QColor buttonFace = palette().color(QPalette::Button);
-    SetBackground(numFix, fixed ? field : buttonFace);
-    SetBackground(numRnd1, fixed ? buttonFace : field);
-    SetBackground(numRnd2, fixed ? buttonFace : field);
+    SetBackground(Control<"numFix">(), fixed ? field : buttonFace);
+    SetBackground(Control<"numRnd1">(), fixed ? buttonFace : field);
+    SetBackground(Control<"numRnd2">(), fixed ? buttonFace : field);
 }
 
 void TfrmMain::UpdateLetterControls()
 {
-    const bool letters = chkKind1->isChecked();
-    for (QWidget* control : std::initializer_list<QWidget*>{optCase1, optCase2, optCase3, chkNeed1}) {
+    const bool letters = Control<"chkKind1">()->isChecked();
+    for (QWidget* control : std::initializer_list<QWidget*>{Control<"optCase1">(), Control<"optCase2">(),
+                                                            Control<"optCase3">(), Control<"chkNeed1">()}) {
         control->setEnabled(letters);
     }
 }
 
 void TfrmMain::UpdateSymbolControls()
 {
-    const bool symbols = chkKind3->isChecked();
+    const bool symbols = Control<"chkKind3">()->isChecked();
     for (int index = 1; index <= SymbolSet::Count; ++index) {
         SymbolBox(index)->setEnabled(symbols);
     }
-    cmdOnOff->setEnabled(symbols);
-    chkNeed3->setEnabled(symbols);
+    Control<"cmdOnOff">()->setEnabled(symbols);
+    Control<"chkNeed3">()->setEnabled(symbols);
 }
 
 void TfrmMain::optNum1Click()
 {
     UpdateLengthControls();
-    numFix->setFocus(Qt::OtherFocusReason);
+    Control<"numFix">()->setFocus(Qt::OtherFocusReason);
 }
 
 void TfrmMain::optNum2Click()
 {
     UpdateLengthControls();
-    numRnd1->setFocus(Qt::OtherFocusReason);
+    Control<"numRnd1">()->setFocus(Qt::OtherFocusReason);
 }
 
-void TfrmMain::numFixEnter() { numFix->selectAll(); }
+void TfrmMain::numFixEnter() { Control<"numFix">()->selectAll(); }
 
-void TfrmMain::numRnd1Enter() { numRnd1->selectAll(); }
+void TfrmMain::numRnd1Enter() { Control<"numRnd1">()->selectAll(); }
 
-void TfrmMain::numRnd2Enter() { numRnd2->selectAll(); }
+void TfrmMain::numRnd2Enter() { Control<"numRnd2">()->selectAll(); }
 
 void TfrmMain::chkKind1Click() { UpdateLetterControls(); }
 
-void TfrmMain::chkKind2Click() { chkNeed2->setEnabled(chkKind2->isChecked()); }
+void TfrmMain::chkKind2Click() { Control<"chkNeed2">()->setEnabled(Control<"chkKind2">()->isChecked()); }
 
 void TfrmMain::chkKind3Click() { UpdateSymbolControls(); }
 
@@ -289,38 +303,20 @@ void TfrmMain::cmdOnOffClick()
     }
 }
 
-CaseKind TfrmMain::SelectedCase() const
-{
-    return optCase1->isChecked() ? CaseKind::Upper : optCase2->isChecked() ? CaseKind::Lower : CaseKind::Both;
-}
-
-QRadioButton* TfrmMain::CaseRadio(CaseKind letterCase) const
-{
-    switch (letterCase) {
-    case CaseKind::Upper:
-        return optCase1;
-    case CaseKind::Lower:
-        return optCase2;
-    case CaseKind::Both:
-        break;
-    }
-    return optCase3;
-}
-
 void TfrmMain::RebuildLetterPool() { LetterPool = BuildPools(ChosenSettings()).Letters; }
 
 void TfrmMain::RebuildSymbolPool() { SymbolPool = BuildPools(ChosenSettings()).Symbols; }
 
 void TfrmMain::cmdMakeClick()
 {
-    txtPassword->clear();
+    Control<"txtPassword">()->clear();
     // The figures belong to the password on show, so they go with it.
-    ShowStrength(txtPassword, std::nullopt);
+    ShowStrength(Control<"txtPassword">(), std::nullopt);
     GenerationSettings settings = ChosenSettings();
     // A need box greyed out by its rule does not count, whatever its check.
-    settings.NeedLetter = settings.NeedLetter && chkNeed1->isEnabled();
-    settings.NeedDigit = settings.NeedDigit && chkNeed2->isEnabled();
-    settings.NeedSymbol = settings.NeedSymbol && chkNeed3->isEnabled();
+    settings.NeedLetter = settings.NeedLetter && Control<"chkNeed1">()->isEnabled();
+    settings.NeedDigit = settings.NeedDigit && Control<"chkNeed2">()->isEnabled();
+    settings.NeedSymbol = settings.NeedSymbol && Control<"chkNeed3">()->isEnabled();
 
     ComposeResult password;
     try {
@@ -334,10 +330,10 @@ void TfrmMain::cmdMakeClick()
         MessageBeep();
         return;
     }
-    txtPassword->setText(QString::fromStdString(*password));
-    ShowStrength(txtPassword, MeasureEntropy(settings));
+    Control<"txtPassword">()->setText(QString::fromStdString(*password));
+    ShowStrength(Control<"txtPassword">(), MeasureEntropy(settings));
     // Shown from its first character, as a text set from code is, however long it is.
-    txtPassword->setCursorPosition(0);
+    Control<"txtPassword">()->setCursorPosition(0);
     try {
         PutPasswordOnClipboard(*password);
     } catch (const ClipboardError& error) {
@@ -347,55 +343,58 @@ void TfrmMain::cmdMakeClick()
 
 void TfrmMain::ApplyStoredValue(SettingId id, const StoredChoices& choices)
 {
+    // A number that names no case leaves the case selection as it is.
+    if (id == SettingId::AlphaCase && !StoredCaseKind(choices.AlphaCase)) {
+        return;
+    }
     const GenerationSettings stored = ToGenerationSettings(choices);
-    switch (id) {
-    case SettingId::FixNumber:
-        numFix->SetValue(stored.FixedLength);
-        break;
-    case SettingId::StNumber:
-        numRnd1->SetValue(stored.RangeStart);
-        break;
-    case SettingId::EdNumber:
-        numRnd2->SetValue(stored.RangeEnd);
-        // The spinners write a length outside their range back into its field as 1 or 100.
-        UpDown1->SetPosition(WholeLength(numFix));
-        UpDown2->SetPosition(WholeLength(numRnd1));
-        UpDown3->SetPosition(WholeLength(numRnd2));
-        break;
-    case SettingId::NumOption:
-        (stored.LengthMode == LengthKind::Fixed ? optNum1 : optNum2)->setChecked(true);
-        break;
-    case SettingId::AlphaCase:
-        // A number that names no case leaves the case selection as it is.
-        if (const std::optional<CaseKind> letterCase = StoredCaseKind(choices.AlphaCase)) {
-            CaseRadio(*letterCase)->setChecked(true);
-        }
-        break;
-    case SettingId::MarkString:
+    if (id == SettingId::MarkString) {
         for (int index = 1; index <= SymbolSet::Count; ++index) {
             SymbolBox(index)->setChecked(stored.SymbolMask[index]);
         }
-        break;
-    default:
-        for (const ChoiceBox& choice : ChoiceBoxes()) {
-            if (HoldsMember(id, choice.Choice)) {
-                (this->*choice.Box)->setChecked(stored.*choice.Choice);
-            }
+    }
+    for (std::size_t index = 0; index < ControlPlaces.size(); ++index) {
+        const ControlPlace& place = ControlPlaces[index];
+        if (place.Choice.Value != id) {
+            continue;
         }
-        break;
+        switch (place.Kind) {
+        case ControlKind::Check:
+            static_cast<QCheckBox*>(controls_[index])->setChecked(place.Choice.IsOn(stored));
+            break;
+        case ControlKind::Radio:
+            // Selecting one radio clears the others of its group.
+            if (place.Choice.IsOn(stored)) {
+                static_cast<QRadioButton*>(controls_[index])->setChecked(true);
+            }
+            break;
+        case ControlKind::LengthField:
+            static_cast<TNValEdit*>(controls_[index])->SetValue(stored.*place.Choice.Number);
+            break;
+        default:
+            break;
+        }
+    }
+    // The spinners write a length outside their range back into its field as 1 or 100.
+    for (std::size_t index = 0; index < ControlPlaces.size(); ++index) {
+        const ControlPlace& place = ControlPlaces[index];
+        if (place.Kind == ControlKind::Spinner && ControlPlaces[IndexOf(place.Buddy)].Choice.Value == id) {
+            static_cast<TUpDown*>(controls_[index])
+                ->SetPosition(WholeLength(static_cast<TNValEdit*>(controls_[IndexOf(place.Buddy)])));
+        }
     }
 }
 
 GenerationSettings TfrmMain::ChosenSettings() const
 {
     GenerationSettings settings;
-    settings.LengthMode = optNum1->isChecked() ? LengthKind::Fixed : LengthKind::Variable;
-    settings.FixedLength = WholeLength(numFix);
-    settings.RangeStart = WholeLength(numRnd1);
-    settings.RangeEnd = WholeLength(numRnd2);
-    settings.LetterCase = SelectedCase();
-    for (const ChoiceBox& choice : ChoiceBoxes()) {
-        settings.*choice.Choice = (this->*choice.Box)->isChecked();
+    for (std::size_t index = 0; index < ControlPlaces.size(); ++index) {
+        const RecordChoice& choice = ControlPlaces[index].Choice;
+        if (choice.Holds == RecordChoice::Of::OnOff) {
+            choice.Turn(settings, static_cast<const QAbstractButton*>(controls_[index])->isChecked());
+        } else if (choice.Holds == RecordChoice::Of::Number) {
+            settings.*choice.Number = WholeLength(static_cast<const TNValEdit*>(controls_[index]));
+        }
     }
     for (int index = 1; index <= SymbolSet::Count; ++index) {
         settings.SymbolMask[index] = SymbolBox(index)->isChecked();

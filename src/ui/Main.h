@@ -3,29 +3,39 @@
 // "生成" into a password on screen and on the clipboard, and loads and saves the choices
 // through the settings store. Composition, storage and number entry live in their own folders.
 
+#include "controls/NValEdit.h"
 #include "generation/GenerationSettings.h"
 #include "generation/RandomSource.h"
 #include "settings/SettingsBackend.h"
 #include "settings/SettingsStore.h"
+#include "ui/ControlPlaces.h"
+#include "ui/UpDown.h"
 
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QWidget>
 
 #include <array>
+#include <cstddef>
 #include <memory>
-#include <span>
 #include <string>
-
-class QCheckBox;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QRadioButton;
+#include <string_view>
+#include <tuple>
+#include <vector>
 
 namespace pellox {
 
-class TNValEdit;
-class TUpDown;
+// The widget class of each kind of control in the window, in the order of ControlKind.
+using KindWidgets =
+    std::tuple<QLabel, QLineEdit, QPushButton, QGroupBox, QRadioButton, QCheckBox, TNValEdit, TUpDown>;
+static_assert(std::tuple_size_v<KindWidgets> == static_cast<std::size_t>(ControlKind::Spinner) + 1,
+              "every kind of control has its widget class");
+template <ControlKind Kind>
+using KindWidget = std::tuple_element_t<static_cast<std::size_t>(Kind), KindWidgets>;
 
 class TfrmMain : public QWidget {
     Q_OBJECT
@@ -38,37 +48,19 @@ public:
              QWidget* parent = nullptr);
     ~TfrmMain() override;
 
-    // The controls of the layout, owned by the window.
-    QLabel* lblPasswd;
-    QLineEdit* txtPassword;
-    QPushButton* cmdMake;
-    QGroupBox* grpNum;
-    QRadioButton* optNum1;
-    QRadioButton* optNum2;
-    TUpDown* UpDown2;
-    TUpDown* UpDown3;
-    QLabel* Label2;
-    QLabel* Label3;
-    QGroupBox* grpCase;
-    QCheckBox* chkKind1;
-    QCheckBox* chkKind2;
-    QCheckBox* chkKind3;
-    QRadioButton* optCase1;
-    QRadioButton* optCase2;
-    QRadioButton* optCase3;
-    QGroupBox* grpMark;
-    // The symbol boxes, chkMark1 to chkMark33, are SymbolBox(1) to SymbolBox(33).
-    QLabel* lblAbout;
-    TNValEdit* numFix;
-    TUpDown* UpDown1;
-    TNValEdit* numRnd1;
-    TNValEdit* numRnd2;
-    QPushButton* cmdOnOff;
-    QGroupBox* grpNeed;
-    QCheckBox* chkNeed1;
-    QCheckBox* chkNeed2;
-    QCheckBox* chkNeed3;
-    QLabel* Label1;
+    // The control of a layout row, as its kind's widget: Control<"chkKind1">() is a check box,
+    // and a name that the layout table does not hold does not compile.
+    template <ControlName Name>
+    auto* Control() const
+    {
+        return ControlAt<IndexOfControl(Name.View())>();
+    }
+    // The control of the layout row at this index.
+    template <std::size_t Index>
+    auto* ControlAt() const
+    {
+        return static_cast<KindWidget<ControlPlaces[Index].Kind>*>(controls_[Index]);
+    }
 
     // The symbol boxes in symbol-table order, 1 to 33 (index 0 is unused).
     QCheckBox* SymbolBox(int index) const;
@@ -83,6 +75,7 @@ protected:
 
 private:
     void CreateControls();
+    QWidget* CreateControl(const ControlPlace& place, QWidget* parent);
     void CreateSymbolBoxes(const SymbolSet& checked);
     void SetTabOrder();
     void BindHandlers();
@@ -108,28 +101,21 @@ private:
     void UpdateLetterControls();
     void UpdateSymbolControls();
 
-    // A check box that holds one on/off choice of the record, checked when the choice is on.
-    struct ChoiceBox {
-        QCheckBox* TfrmMain::*Box;
-        bool GenerationSettings::*Choice;
-    };
-    // Every such box: the load sets them, and the save reads them, from here alone.
-    static std::span<const ChoiceBox> ChoiceBoxes();
-
     // Sets the control of one value as the load reads it.
     void ApplyStoredValue(SettingId id, const StoredChoices& choices);
     // The choices as the controls hold them: what a close saves, and what a generation
     // composes with once the greyed-out need boxes are left out.
     GenerationSettings ChosenSettings() const;
-    // The case that the case radios select; Both unless upper or lower is selected.
-    CaseKind SelectedCase() const;
-    QRadioButton* CaseRadio(CaseKind letterCase) const;
     void RebuildLetterPool();
     void RebuildSymbolPool();
     void FollowFocus(QWidget* old, QWidget* now);
+    // The radio buttons of the layout, or those of one parent, in the table's order.
+    std::vector<QRadioButton*> Radios(std::string_view parent = {}) const;
     // The radio button that an arrow key pressed in a radio group selects, if any.
     QRadioButton* ArrowTarget(QObject* watched, int key) const;
 
+    // The layout's controls in the order of its rows.
+    std::array<QWidget*, ControlPlaces.size()> controls_{};
     std::array<QCheckBox*, SymbolSet::Count + 1> SymbolBoxes{};
     // Caches of BuildPools over the controls at their last rebuild; each generation builds its own.
     std::string LetterPool;

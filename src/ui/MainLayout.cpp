@@ -36,8 +36,9 @@ namespace pellox {
 
 namespace {
 
-QLabel* MakeLabel(QWidget* parent, const ControlPlace& place, const QString& caption, Qt::Alignment alignment)
+QLabel* MakeLabel(QWidget* parent, const ControlPlace& place, Qt::Alignment alignment)
 {
+    const QString caption = Utf8(place.Caption);
     auto* label = Place(new QLabel(caption, parent), place);
     const QRect geometry = label->geometry();
     label->setAlignment(alignment);
@@ -52,27 +53,12 @@ QLabel* MakeLabel(QWidget* parent, const ControlPlace& place, const QString& cap
     return label;
 }
 
-QRadioButton* MakeRadio(QWidget* parent, const ControlPlace& place, const QString& caption, bool selected)
-{
-    auto* radio = Place(new TRadioButton(caption, parent), place);
-    radio->setChecked(selected);
-    return radio;
-}
-
-QCheckBox* MakeCheck(QWidget* parent, const ControlPlace& place, const QString& caption, bool checked)
-{
-    auto* check = Place(new TCheckBox(caption, parent), place);
-    check->setChecked(checked);
-    return check;
-}
-
-// The row's name is what a screen reader says for the field; the group box's title alone would
-// name all three fields alike.
-TNValEdit* MakeLengthField(QWidget* parent, const ControlPlace& place, const QString& row, long double value)
+// The row's spoken name is what a screen reader says for the field; the group box's title
+// alone would name all three fields alike.
+TNValEdit* MakeLengthField(QWidget* parent, const ControlPlace& place)
 {
     auto* field = Place(new TNValEdit(parent), place);
-    field->setAccessibleName(row);
-    LoadLengthField(*field, value);
+    LoadLengthField(*field, FirstRunSettings.*place.Choice.Number);
     return field;
 }
 
@@ -147,22 +133,9 @@ QIcon ApplicationIcon()
 
 } // namespace
 
-std::span<const TfrmMain::ChoiceBox> TfrmMain::ChoiceBoxes()
-{
-    static constexpr ChoiceBox boxes[] = {
-        {&TfrmMain::chkKind1, &GenerationSettings::UseLetters},
-        {&TfrmMain::chkKind2, &GenerationSettings::UseDigits},
-        {&TfrmMain::chkKind3, &GenerationSettings::UseSymbols},
-        {&TfrmMain::chkNeed1, &GenerationSettings::NeedLetter},
-        {&TfrmMain::chkNeed2, &GenerationSettings::NeedDigit},
-        {&TfrmMain::chkNeed3, &GenerationSettings::NeedSymbol},
-    };
-    return boxes;
-}
-
 void TfrmMain::CreateControls()
 {
-    setObjectName(QStringLiteral("frmMain"));
+    setObjectName(Utf8(WindowName));
     setWindowTitle(QStringLiteral("Pellox"));
     setWindowIcon(ApplicationIcon());
     // Title bar with the system menu and the close box only; the size and the border are fixed.
@@ -170,94 +143,98 @@ void TfrmMain::CreateControls()
                    Qt::WindowCloseButtonHint | FixedFrameHints());
     setFixedSize(ClientWidth, ClientHeight);
     setFont(WindowFont());
-    // Every control starts in the state of the default choices.
-    const GenerationSettings defaults;
 
-    lblPasswd = MakeLabel(this, PlaceOf("lblPasswd"), QStringLiteral("パスワード："),
-                          Qt::AlignLeft | Qt::AlignVCenter);
-    txtPassword = Place(new TPasswordField(this), PlaceOf("txtPassword"));
-    txtPassword->setFont(TerminalFont());
+    // Every control starts in the state of the first-run choices, in the parent its row names.
+    std::vector<QWidget*> containers = {this};
+    for (std::size_t index = 0; index < ControlPlaces.size(); ++index) {
+        const ControlPlace& place = ControlPlaces[index];
+        const std::size_t parent = IndexOf(place.Parent);
+        controls_[index] = CreateControl(place, parent < controls_.size() ? controls_[parent] : this);
+        if (!place.Spoken.empty()) {
+            controls_[index]->setAccessibleName(Utf8(place.Spoken));
+        }
+        if (place.Kind == ControlKind::Group) {
+            containers.push_back(controls_[index]);
+        }
+        if (place.Name == SymbolBoxParent) {
+            CreateSymbolBoxes(FirstRunSettings.SymbolMask);
+        }
+    }
     // A screen reader names the field after its label.
-    lblPasswd->setBuddy(txtPassword);
-    cmdMake = Place(new QPushButton(QStringLiteral("生成"), this), PlaceOf("cmdMake"));
-    // Enter on a focused button presses it, as Space does.
-    cmdMake->setAutoDefault(true);
-    FitButton(cmdMake);
-
-    grpNum = Place(new QGroupBox(QStringLiteral("文字数"), this), PlaceOf("grpNum"));
-    grpCase = Place(new QGroupBox(QStringLiteral("使用文字種の制限"), this), PlaceOf("grpCase"));
-    grpCase->setFont(WindowFont());
-    grpMark = Place(new QGroupBox(QStringLiteral("記号の制限"), this), PlaceOf("grpMark"));
-    grpNeed = Place(new QGroupBox(QStringLiteral("条件"), this), PlaceOf("grpNeed"));
-
-    optNum1 = MakeRadio(grpNum, PlaceOf("optNum1"), QStringLiteral("固定長"),
-                        defaults.LengthMode == LengthKind::Fixed);
-    numFix = MakeLengthField(grpNum, PlaceOf("numFix"), QStringLiteral("固定長"), defaults.FixedLength);
-    UpDown1 = MakeSpinner(grpNum, PlaceOf("UpDown1"), numFix);
-    Label1 = MakeLabel(grpNum, PlaceOf("Label1"), QStringLiteral("文字"), Qt::AlignCenter);
-    optNum2 = MakeRadio(grpNum, PlaceOf("optNum2"), QStringLiteral("可変長"),
-                        defaults.LengthMode == LengthKind::Variable);
-    numRnd1 = MakeLengthField(grpNum, PlaceOf("numRnd1"), QStringLiteral("可変長 開始"), defaults.RangeStart);
-    UpDown2 = MakeSpinner(grpNum, PlaceOf("UpDown2"), numRnd1);
-    Label2 = MakeLabel(grpNum, PlaceOf("Label2"), QStringLiteral("～"), Qt::AlignCenter);
-    numRnd2 = MakeLengthField(grpNum, PlaceOf("numRnd2"), QStringLiteral("可変長 終了"), defaults.RangeEnd);
-    UpDown3 = MakeSpinner(grpNum, PlaceOf("UpDown3"), numRnd2);
-    Label3 = MakeLabel(grpNum, PlaceOf("Label3"), QStringLiteral("文字"), Qt::AlignCenter);
-
-    chkKind1 = MakeCheck(grpCase, PlaceOf("chkKind1"), QStringLiteral("アルファベット"), defaults.UseLetters);
-    optCase1 = MakeRadio(grpCase, PlaceOf("optCase1"), QStringLiteral("大文字"),
-                         defaults.LetterCase == CaseKind::Upper);
-    optCase2 = MakeRadio(grpCase, PlaceOf("optCase2"), QStringLiteral("小文字"),
-                         defaults.LetterCase == CaseKind::Lower);
-    optCase3 = MakeRadio(grpCase, PlaceOf("optCase3"), QStringLiteral("両方"),
-                         defaults.LetterCase == CaseKind::Both);
-    chkKind2 = MakeCheck(grpCase, PlaceOf("chkKind2"), QStringLiteral("数字"), defaults.UseDigits);
-    chkKind3 = MakeCheck(grpCase, PlaceOf("chkKind3"), QStringLiteral("記号"), defaults.UseSymbols);
-
-    chkNeed1 = MakeCheck(grpNeed, PlaceOf("chkNeed1"), QStringLiteral("必要"), defaults.NeedLetter);
-    chkNeed2 = MakeCheck(grpNeed, PlaceOf("chkNeed2"), QStringLiteral("必要"), defaults.NeedDigit);
-    chkNeed3 = MakeCheck(grpNeed, PlaceOf("chkNeed3"), QStringLiteral("必要"), defaults.NeedSymbol);
-    // Heard alone, the three "必要" would be one name; each says the kind that it requires.
-    chkNeed1->setAccessibleName(QStringLiteral("アルファベット必要"));
-    chkNeed2->setAccessibleName(QStringLiteral("数字必要"));
-    chkNeed3->setAccessibleName(QStringLiteral("記号必要"));
-
-    CreateSymbolBoxes(defaults.SymbolMask);
-    cmdOnOff = Place(new QPushButton(QStringLiteral("On <> Off"), grpMark), PlaceOf("cmdOnOff"));
-    cmdOnOff->setAutoDefault(true);
-    FitButton(cmdOnOff);
-
-    lblAbout = MakeLabel(this, PlaceOf("lblAbout"), QString(), Qt::AlignLeft);
-    for (QGroupBox* group : {grpNum, grpCase, grpMark, grpNeed}) {
-        FitBoxes(group, group->width() - RightMargin);
+    for (std::size_t index = 0; index < ControlPlaces.size(); ++index) {
+        if (const ControlPlace& place = ControlPlaces[index];
+            place.Kind == ControlKind::Label && !place.Buddy.empty()) {
+            static_cast<QLabel*>(controls_[index])->setBuddy(controls_[IndexOf(place.Buddy)]);
+        }
+    }
+    Control<"grpCase">()->setFont(WindowFont());
+    for (QWidget* container : containers) {
+        FitBoxes(container, container->width() - RightMargin);
     }
 
     SetTabOrder();
 }
 
+QWidget* TfrmMain::CreateControl(const ControlPlace& place, QWidget* parent)
+{
+    switch (place.Kind) {
+    case ControlKind::Label:
+        // A label beside a field stands on its line; one between fields is centred on its place.
+        return MakeLabel(parent, place,
+                         parent == this ? Qt::AlignLeft | Qt::AlignVCenter : Qt::Alignment(Qt::AlignCenter));
+    case ControlKind::PasswordField: {
+        auto* field = Place(new TPasswordField(parent), place);
+        field->setFont(TerminalFont());
+        return field;
+    }
+    case ControlKind::Button: {
+        auto* button = Place(new QPushButton(Utf8(place.Caption), parent), place);
+        // Enter on a focused button presses it, as Space does.
+        button->setAutoDefault(true);
+        FitButton(button);
+        return button;
+    }
+    case ControlKind::Group:
+        return Place(new QGroupBox(Utf8(place.Caption), parent), place);
+    case ControlKind::Radio:
+        return PlaceBox<TRadioButton>(parent, place);
+    case ControlKind::Check:
+        return PlaceBox<TCheckBox>(parent, place);
+    case ControlKind::LengthField:
+        return MakeLengthField(parent, place);
+    case ControlKind::Spinner:
+        return MakeSpinner(parent, place, static_cast<TNValEdit*>(controls_[IndexOf(place.Buddy)]));
+    }
+    return nullptr;
+}
+
 void TfrmMain::CreateSymbolBoxes(const SymbolSet& checked)
 {
+    QWidget* parent = controls_[IndexOf(SymbolBoxParent)];
     for (const SymbolBoxEntry& entry : SymbolBoxTable) {
-        const std::string_view caption = SymbolTable[entry.Index].Caption;
-        QCheckBox* box = Place(
-            new TMarkBox(QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size())), grpMark),
-            SymbolBoxPlace(entry));
+        QCheckBox* box =
+            Place(new TMarkBox(Utf8(SymbolTable[entry.Index].Caption), parent), SymbolBoxPlace(entry));
         box->setChecked(checked[entry.Index]);
         box->setFont(TerminalFont());
-        const std::string_view spoken = SpokenSymbolName(entry.Index);
-        box->setAccessibleName(QString::fromUtf8(spoken.data(), static_cast<qsizetype>(spoken.size())));
+        box->setAccessibleName(Utf8(SpokenSymbolName(entry.Index)));
         SymbolBoxes[static_cast<std::size_t>(entry.Index)] = box;
     }
 }
 
 void TfrmMain::SetTabOrder()
 {
-    std::vector<QWidget*> order = {txtPassword, cmdMake,  optNum1,  numFix,   optNum2,  numRnd1, numRnd2,
-                                   chkKind1,    optCase1, optCase2, optCase3, chkKind2, chkKind3};
-    for (const SymbolBoxEntry& entry : SymbolBoxTable) {
-        order.push_back(SymbolBox(entry.Index));
+    // The rows' order, the symbol boxes where their group's row stands.
+    std::vector<QWidget*> order;
+    for (std::size_t index = 0; index < ControlPlaces.size(); ++index) {
+        if (TakesTheFocus(ControlPlaces[index].Kind)) {
+            order.push_back(controls_[index]);
+        }
+        if (ControlPlaces[index].Name == SymbolBoxParent) {
+            for (const SymbolBoxEntry& entry : SymbolBoxTable) {
+                order.push_back(SymbolBox(entry.Index));
+            }
+        }
     }
-    order.insert(order.end(), {cmdOnOff, chkNeed1, chkNeed2, chkNeed3});
     for (std::size_t i = 1; i < order.size(); ++i) {
         setTabOrder(order[i - 1], order[i]);
     }

@@ -6,6 +6,7 @@
 
 #include <QLatin1String>
 #include <QRect>
+#include <QString>
 
 #include <string_view>
 
@@ -19,6 +20,12 @@ Control* Place(Control* control, std::string_view name, QRect geometry)
     return control;
 }
 
+// A caption or name of the layout tables, which hold UTF-8.
+inline QString Utf8(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
 inline QRect RectOf(const ControlPlace& place) { return {place.Left, place.Top, place.Width, place.Height}; }
 
 // Where the layout table has the control.
@@ -26,6 +33,15 @@ template <class Control>
 Control* Place(Control* control, const ControlPlace& place)
 {
     return Place(control, place.Name, RectOf(place));
+}
+
+// A radio button or check box of the layout table, with its row's caption, in its first-run state.
+template <class Box>
+Box* PlaceBox(QWidget* parent, const ControlPlace& place)
+{
+    auto* box = Place(new Box(Utf8(place.Caption), parent), place);
+    box->setChecked(OnAtFirstRun(place));
+    return box;
 }
 
 } // namespace pellox

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QEventLoop>
 #include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QMenu>
@@ -13,6 +14,7 @@
 #include <QTest>
 #include <QVBoxLayout>
 #include <QWidget>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -20,6 +22,18 @@
 
 namespace pellox {
 namespace {
+
+// Waits for the window's activation itself, however long a loaded desktop takes to deliver it
+// (under Wine the first window of a run may take seconds); the test's own time limit ends a
+// wait that never ends.
+void AwaitActivation(const QWidget& window)
+{
+    // Active for the widgets and, with the focus window, for the focus too.
+    while (!window.isActiveWindow() || window.windowHandle() == nullptr ||
+           !window.windowHandle()->isActive()) {
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
+}
 
 // A window with the field between two plain edits, active, with the focus on the first.
 class NValEditTest : public ::testing::Test {
@@ -36,7 +50,7 @@ protected:
         layout->addWidget(after);
         window.show();
         window.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        AwaitActivation(window);
         before->setFocus(Qt::OtherFocusReason);
         QGuiApplication::clipboard()->clear();
     }

@@ -21,5 +21,5 @@ text=$(ReadClipboard UTF8_STRING) || Fail "the clipboard offers no UTF8_STRING t
 Screenshot pellox
 
 ClosePellox
-ExpectSaved NumOption=0 FixNumber=8 StNumber=1 EdNumber=1 Alpha=1 Numeric=1 Mark=0 \
-    AlphaNeed=0 NumericNeed=0 MarkNeed=0 AlphaCase=2 MarkString=$(printf '1%.0s' {1..33})
+saved=$(FirstRunWith) || Fail "no first-run texts"
+ExpectSaved $saved

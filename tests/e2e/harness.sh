@@ -7,7 +7,7 @@
 #   PELLOX_E2E_BELL       the helper that waits for the X bell
 #   PELLOX_E2E_KEEPER     the stand-in clipboard manager (only where a scenario starts one)
 #   PELLOX_E2E_LAYOUT     the dump of the window's layout table
-#   PELLOX_E2E_STORED_NAMES  the list of the stored values' names
+#   PELLOX_E2E_STORED_NAMES  the list of the stored values' names, and a first run's texts
 #   PELLOX_E2E_KWIN_PANEL KWin's window list and keyboard (only under KWin)
 #   PELLOX_APP_ID         the application id of the desktop entry
 #   PELLOX_E2E_ARTIFACTS  where screenshots go
@@ -26,6 +26,26 @@ set -euo pipefail
 mapfile -t SETTING_NAMES < <("$PELLOX_E2E_STORED_NAMES")
 [ "${#SETTING_NAMES[@]}" -gt 0 ] || { echo "FAIL: $PELLOX_E2E_STORED_NAMES listed no stored values" >&2; exit 1; }
 readonly SETTING_NAMES
+mapfile -t FIRST_RUN_TEXTS < <("$PELLOX_E2E_STORED_NAMES" --first-run)
+[ "${#FIRST_RUN_TEXTS[@]}" -eq "${#SETTING_NAMES[@]}" ] ||
+    { echo "FAIL: $PELLOX_E2E_STORED_NAMES --first-run gave no text for every stored value" >&2; exit 1; }
+readonly FIRST_RUN_TEXTS
+
+# FirstRunWith NAME=TEXT...: every stored value as NAME=TEXT, one a line, with the text that a
+# first run saves unless it is given here.
+FirstRunWith() {
+    local pair line
+    for pair in "$@"; do
+        printf '%s\n' "${SETTING_NAMES[@]}" | grep -qx -- "${pair%%=*}" ||
+            { echo "FAIL: ${pair%%=*} is not a stored value" >&2; return 1; }
+    done
+    for line in "${FIRST_RUN_TEXTS[@]}"; do
+        for pair in "$@"; do
+            [ "${pair%%=*}" != "${line%%=*}" ] || line=$pair
+        done
+        printf '%s\n' "$line"
+    done
+}
 
 E2E_WORK=$(mktemp -d "${TMPDIR:-/tmp}/pellox-e2e.XXXXXX")
 XVFB_PID=""

@@ -16,8 +16,8 @@ ExpectLength 500
 [[ $PASSWORD =~ ^[A-Za-z0-9]+$ ]] || Fail "password is not letters and digits only"
 
 ClosePellox
-ExpectSaved NumOption=0 FixNumber=500 StNumber=1 EdNumber=1 Alpha=1 Numeric=1 Mark=0 \
-    AlphaNeed=0 NumericNeed=0 MarkNeed=0 AlphaCase=2 MarkString=$(printf '1%.0s' {1..33})
+saved=$(FirstRunWith FixNumber=500) || Fail "no first-run texts"
+ExpectSaved $saved
 
 Step "second start with the saved 500"
 StartPellox

@@ -7,8 +7,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace pellox {
@@ -240,19 +242,39 @@ TEST(SaveChoicesTest, WritesEveryValueInTableOrderBetweenOpenAndClose)
     }
 }
 
-// The first run's texts as a newcomer's file holds them.
+// The text of a first-run member as its encoding writes it: a number in decimal, an on/off
+// choice as "1" or "0", the symbols as one "1" or "0" each in table order.
+std::string FirstRunText(std::int32_t stored) { return std::to_string(stored); }
+std::string FirstRunText(bool on) { return on ? "1" : "0"; }
+std::string FirstRunText(const SymbolSet& mask)
+{
+    std::string text;
+    for (int index = 1; index <= SymbolSet::Count; ++index) {
+        text += mask[index] ? '1' : '0';
+    }
+    return text;
+}
+template <class Member>
+std::string FirstRunText(const Member& member)
+{
+    return FirstRunText(StoredForm(member));
+}
+
+// The first run's texts as a newcomer's file holds them, for every stored value.
 TEST(SaveChoicesTest, WritesTheFirstRunTexts)
 {
     FakeSettingsBackend backend;
     SaveChoices(backend, StoredChoices{});
-    const std::pair<const char*, std::string> texts[] = {
-        {"NumOption", "0"},   {"FixNumber", "8"}, {"StNumber", "1"},  {"EdNumber", "1"},
-        {"Alpha", "1"},       {"Numeric", "1"},   {"Mark", "0"},      {"AlphaNeed", "0"},
-        {"NumericNeed", "0"}, {"MarkNeed", "0"},  {"AlphaCase", "2"}, {"MarkString", std::string(33, '1')},
+    const std::pair<std::string_view, std::string> texts[] = {
+#define PELLOX_FIRST_RUN_TEXT(name, encoding, loadPosition, member)                                          \
+    {#name, FirstRunText(FirstRunSettings.member)},
+        PELLOX_STORED_CHOICES(PELLOX_FIRST_RUN_TEXT)
+#undef PELLOX_FIRST_RUN_TEXT
     };
     for (const auto& [name, text] : texts) {
-        EXPECT_EQ(backend.Text("Pellox", name), text) << name;
+        EXPECT_EQ(backend.Text("Pellox", std::string(name)), text) << name;
     }
+    EXPECT_EQ(backend.Text("Pellox", "MarkString"), std::string(SymbolSet::Count, '1'));
 }
 
 TEST(SaveChoicesTest, WritesTheRecordsTexts)

@@ -17,6 +17,8 @@
 #include <ostream>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <vector>
 
 namespace pellox {
 namespace {
@@ -48,22 +50,34 @@ struct OneChoice {
 
 void PrintTo(const OneChoice& c, std::ostream* os) { *os << c.Name << "=" << c.Text; }
 
-const OneChoice OneChoices[] = {
-    {"NumOption", [](auto& s) { s.LengthMode = LengthKind::Variable; }, "1"},
-    {"FixNumber", [](auto& s) { s.FixedLength = 20; }, "20"},
-    {"StNumber", [](auto& s) { s.RangeStart = 12; }, "12"},
-    {"EdNumber", [](auto& s) { s.RangeEnd = 5; }, "5"},
-    {"Alpha", [](auto& s) { s.UseLetters = false; }, "0"},
-    {"Numeric", [](auto& s) { s.UseDigits = false; }, "0"},
-    {"Mark", [](auto& s) { s.UseSymbols = true; }, "1"},
-    {"AlphaNeed", [](auto& s) { s.NeedLetter = true; }, "1"},
-    {"NumericNeed", [](auto& s) { s.NeedDigit = true; }, "1"},
-    {"MarkNeed", [](auto& s) { s.NeedSymbol = true; }, "1"},
-    {"AlphaCase", [](auto& s) { s.LetterCase = CaseKind::Upper; }, "0"},
-    {"AlphaCase", [](auto& s) { s.LetterCase = CaseKind::Lower; }, "1"},
-    {"MarkString", [](auto& s) { s.SymbolMask[2] = s.SymbolMask[33] = false; },
-     "101111111111111111111111111111110"},
-};
+// An on/off choice turned the other way, stored as "1" or "0".
+template <auto Member>
+void AddTurnedOver(std::vector<OneChoice>& cases, const char* name)
+{
+    if constexpr (std::is_same_v<std::remove_cvref_t<decltype(FirstRunSettings.*Member)>, bool>) {
+        cases.push_back({name, [](GenerationSettings& s) { s.*Member = !(s.*Member); },
+                         FirstRunSettings.*Member ? "0" : "1"});
+    }
+}
+
+// Every on/off choice of the table turned over, and a change of each other value with its text.
+const std::vector<OneChoice> OneChoices = [] {
+    std::vector<OneChoice> cases = {
+        {"NumOption", [](auto& s) { s.LengthMode = LengthKind::Variable; }, "1"},
+        {"FixNumber", [](auto& s) { s.FixedLength = 20; }, "20"},
+        {"StNumber", [](auto& s) { s.RangeStart = 12; }, "12"},
+        {"EdNumber", [](auto& s) { s.RangeEnd = 5; }, "5"},
+        {"AlphaCase", [](auto& s) { s.LetterCase = CaseKind::Upper; }, "0"},
+        {"AlphaCase", [](auto& s) { s.LetterCase = CaseKind::Lower; }, "1"},
+        {"MarkString", [](auto& s) { s.SymbolMask[2] = s.SymbolMask[33] = false; },
+         "101111111111111111111111111111110"},
+    };
+#define PELLOX_TURN_OVER(name, encoding, loadPosition, member)                                               \
+    AddTurnedOver<&GenerationSettings::member>(cases, #name);
+    PELLOX_STORED_CHOICES(PELLOX_TURN_OVER)
+#undef PELLOX_TURN_OVER
+    return cases;
+}();
 
 // The stored texts of a record, by name, as a save writes them.
 std::map<std::string, std::string> SavedTexts(const GenerationSettings& settings,
@@ -101,7 +115,7 @@ INSTANTIATE_TEST_SUITE_P(EachChoice, OneChoiceTest, testing::ValuesIn(OneChoices
 TEST(StoredChoicesMapping, EveryStoredValueHoldsAChoiceOfItsOwn)
 {
     for (const std::string_view name : StoredNames) {
-        EXPECT_TRUE(std::any_of(std::begin(OneChoices), std::end(OneChoices),
+        EXPECT_TRUE(std::any_of(OneChoices.begin(), OneChoices.end(),
                                 [&](const OneChoice& c) { return c.Name == name; }))
             << name << " holds no choice of the cases above";
     }

@@ -5,6 +5,7 @@
 #include "LayoutKinds.h"
 #include "generation/Pools.h"
 #include "generation/SystemRandomSource.h"
+#include "ui/ControlPlaces.h"
 #include "ui/Fonts.h"
 #include "ui/Main.h"
 #include "ui/SpokenSymbolNames.h"
@@ -52,42 +53,45 @@ protected:
     TfrmMain window{std::make_unique<FakeSettingsBackend>(), std::make_unique<SystemRandomSource>()};
 };
 
-struct NameCase {
-    const char* control;
-    const char* name;
-};
+// What a screen reader hears for a row's control: the spoken name of its row, else its
+// caption; a field without either is named by the label that serves it.
+std::string RowName(const ControlPlace& place)
+{
+    if (!place.Spoken.empty()) {
+        return std::string(place.Spoken);
+    }
+    for (const ControlPlace& label : ControlPlaces) {
+        if (label.Kind == ControlKind::Label && label.Buddy == place.Name) {
+            return std::string(label.Caption);
+        }
+    }
+    return std::string(place.Caption);
+}
 
 TEST_F(AccessibleNamesTest, ControlsAreNamedAfterTheirCaptionLabelOrRow)
 {
-    const NameCase cases[] = {
-        {"txtPassword", "パスワード："},
-        {"cmdMake", "生成"},
-        {"optNum1", "固定長"},
-        {"numFix", "固定長"},
-        {"UpDown1/up", "固定長 増やす"},
-        {"UpDown1/down", "固定長 減らす"},
-        {"optNum2", "可変長"},
-        {"numRnd1", "可変長 開始"},
-        {"UpDown2/up", "可変長 開始 増やす"},
-        {"numRnd2", "可変長 終了"},
-        {"UpDown3/down", "可変長 終了 減らす"},
-        {"chkKind1", "アルファベット"},
-        {"optCase1", "大文字"},
-        {"chkKind3", "記号"},
-        {"chkNeed1", "アルファベット必要"},
-        {"chkNeed2", "数字必要"},
-        {"chkNeed3", "記号必要"},
-        {"chkMark1", "感嘆符 !"},
-        {"chkMark6", "アンパサンド &"},
-        {"chkMark13", "バックスラッシュ \\"},
-        {"chkMark33", "スペース"},
-        {"cmdOnOff", "On <> Off"},
-    };
-    for (const NameCase& c : cases) {
-        QWidget* control = Control(c.control);
-        ASSERT_NE(control, nullptr) << c.control;
-        EXPECT_EQ(AccessibleName(control), QString::fromUtf8(c.name)) << c.control;
+    int named = 0;
+    for (const ControlPlace& place : ControlPlaces) {
+        const std::string name(place.Name);
+        QWidget* control = Control(name.c_str());
+        ASSERT_NE(control, nullptr) << name;
+        if (TakesTheFocus(place.Kind)) {
+            ++named;
+            EXPECT_EQ(AccessibleName(control).toStdString(), RowName(place)) << name;
+        }
+        // Each arrow says its field's name and which way it turns.
+        if (place.Kind == ControlKind::Spinner) {
+            const std::string row = RowName(ControlPlaces[IndexOf(place.Buddy)]);
+            EXPECT_EQ(AccessibleName(Control((name + "/up").c_str())).toStdString(), row + " 増やす") << name;
+            EXPECT_EQ(AccessibleName(Control((name + "/down").c_str())).toStdString(), row + " 減らす")
+                << name;
+        }
     }
+    EXPECT_EQ(named, CountOfKinds({"txt", "cmd", "opt", "num", "chk"}) - SymbolTableType::Count);
+    // The names that the captions alone would not tell apart.
+    EXPECT_EQ(AccessibleName(Control("txtPassword")), QStringLiteral("パスワード："));
+    EXPECT_EQ(AccessibleName(Control("chkNeed2")), QStringLiteral("数字必要"));
+    EXPECT_EQ(AccessibleName(Control("UpDown2/up")), QStringLiteral("可変長 開始 増やす"));
 }
 
 TEST_F(AccessibleNamesTest, EveryControlThatTakesTheFocusAndEveryArrowHasAName)

@@ -234,12 +234,12 @@ QImage IndicatorPicture(QCheckBox* box)
 // a plain check box in its place and state shows.
 TEST_F(CaptionFit, EverySymbolBoxShowsItsStateAsAPlainCheckBoxDoes)
 {
-    QCheckBox plain(window->grpMark);
+    QCheckBox plain(window->Control<"grpMark">());
     plain.setChecked(true);
     plain.show();
     std::vector<QImage> plainPictures;
     for (const bool symbolsOn : {false, true}) {
-        window->chkKind3->setChecked(symbolsOn);
+        window->Control<"chkKind3">()->setChecked(symbolsOn);
         plain.setEnabled(symbolsOn);
         for (int index = 1; index <= SymbolSet::Count; ++index) {
             QCheckBox* box = window->SymbolBox(index);

@@ -41,7 +41,8 @@ protected:
 
     void Generate() const
     {
-        QTest::mouseClick(window->cmdMake, Qt::LeftButton, {}, QPoint(5, window->cmdMake->height() / 2));
+        QTest::mouseClick(window->Control<"cmdMake">(), Qt::LeftButton, {},
+                          QPoint(5, window->Control<"cmdMake">()->height() / 2));
     }
 
     // The reader's lines, one text. Its request for the data reaches this process as a render
@@ -67,7 +68,7 @@ private:
 TEST_F(ClipboardWin32Test, HoldsThePasswordAsTextWithTheThreeFormatsThatKeepItPrivate)
 {
     Generate();
-    const QString password = window->txtPassword->text();
+    const QString password = window->Control<"txtPassword">()->text();
     ASSERT_EQ(password.size(), 8);
 
     EXPECT_EQ(ReadClipboardElsewhere(), "text=" + password.toStdString() +
@@ -89,7 +90,7 @@ TEST_F(ClipboardWin32Test, AClipboardHeldByAnotherProgramGivesTheErrorBoxAndKeep
     ASSERT_EQ(holder.readAllStandardOutput().trimmed(), QByteArrayLiteral("held"));
 
     Generate();
-    const QString shown = window->txtPassword->text();
+    const QString shown = window->Control<"txtPassword">()->text();
     holder.closeWriteChannel();
     EXPECT_TRUE(holder.waitForFinished(20000));
 

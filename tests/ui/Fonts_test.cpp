@@ -60,7 +60,7 @@ TEST(Fonts, OwnFacesDrawEveryCharacterThatTheWindowShows)
     for (char16_t code = 0x20; code < 0x7F; ++code) {
         printable += QChar(code);
     }
-    ExpectEveryCharacterInFont(window.txtPassword, printable);
+    ExpectEveryCharacterInFont(window.Control<"txtPassword">(), printable);
 }
 
 // Asked for a family that it does not list, Qt sorts every face of the system for fallbacks

@@ -38,6 +38,8 @@
 #include <ostream>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 namespace pellox {
@@ -127,24 +129,26 @@ TEST_F(MainWindowTest, IsAFixedWindowCaptionedPelloxWithEveryNamedControl)
     EXPECT_TRUE(w.windowFlags() & Qt::WindowCloseButtonHint);
     EXPECT_FALSE(w.windowIcon().isNull());
 
-    // Each member is the control of its name.
-    const std::vector<std::pair<std::string, const QWidget*>> members{
-        {"lblPasswd", w.lblPasswd}, {"txtPassword", w.txtPassword}, {"cmdMake", w.cmdMake},
-        {"grpNum", w.grpNum},       {"optNum1", w.optNum1},         {"optNum2", w.optNum2},
-        {"UpDown2", w.UpDown2},     {"UpDown3", w.UpDown3},         {"Label2", w.Label2},
-        {"Label3", w.Label3},       {"grpCase", w.grpCase},         {"chkKind1", w.chkKind1},
-        {"chkKind2", w.chkKind2},   {"chkKind3", w.chkKind3},       {"optCase1", w.optCase1},
-        {"optCase2", w.optCase2},   {"optCase3", w.optCase3},       {"grpMark", w.grpMark},
-        {"lblAbout", w.lblAbout},   {"numFix", w.numFix},           {"UpDown1", w.UpDown1},
-        {"numRnd1", w.numRnd1},     {"numRnd2", w.numRnd2},         {"cmdOnOff", w.cmdOnOff},
-        {"grpNeed", w.grpNeed},     {"chkNeed1", w.chkNeed1},       {"chkNeed2", w.chkNeed2},
-        {"chkNeed3", w.chkNeed3},   {"Label1", w.Label1},
-    };
-    for (const auto& [name, control] : members) {
+    // The control of each row is the widget of its name, of its kind's class, in the parent
+    // that its row names.
+    const auto expectRow = [&w](const ControlPlace& place, const QWidget* control, bool ofItsKind) {
+        const std::string name(place.Name);
         ASSERT_NE(control, nullptr) << name;
         EXPECT_EQ(control->objectName().toStdString(), name);
+        EXPECT_TRUE(ofItsKind) << name;
+        EXPECT_EQ(control->parentWidget()->objectName().toStdString(), place.Parent) << name;
         EXPECT_TRUE(w.isAncestorOf(control)) << name;
+    };
+    [&]<std::size_t... Index>(std::index_sequence<Index...>)
+    {
+        (expectRow(ControlPlaces[Index], w.ControlAt<Index>(),
+                   dynamic_cast<std::remove_pointer_t<decltype(w.ControlAt<Index>())>*>(w.findChild<QWidget*>(
+                       QString::fromLatin1(ControlPlaces[Index].Name.data(),
+                                           static_cast<qsizetype>(ControlPlaces[Index].Name.size())))) ==
+                       w.ControlAt<Index>()),
+         ...);
     }
+    (std::make_index_sequence<ControlPlaces.size()>());
     // Every named widget of the window is a control of the layout's tables or a spinner's
     // arrow, and each of those is there, so a missing, renamed or extra control is named in
     // the failure.
@@ -155,7 +159,7 @@ TEST_F(MainWindowTest, IsAFixedWindowCaptionedPelloxWithEveryNamedControl)
     for (const SymbolBoxEntry& entry : SymbolBoxTable) {
         expected << QString::fromLatin1(entry.Name.data(), static_cast<qsizetype>(entry.Name.size()));
     }
-    for (const TUpDown* spinner : {w.UpDown1, w.UpDown2, w.UpDown3}) {
+    for (const TUpDown* spinner : {w.Control<"UpDown1">(), w.Control<"UpDown2">(), w.Control<"UpDown3">()}) {
         for (const char* arrow : {"up", "down"}) {
             EXPECT_NE(spinner->findChild<QWidget*>(arrow, Qt::FindDirectChildrenOnly), nullptr)
                 << spinner->objectName().toStdString() << " has no " << arrow << " arrow";
@@ -180,14 +184,16 @@ TEST_F(MainWindowTest, IsAFixedWindowCaptionedPelloxWithEveryNamedControl)
 
     EXPECT_EQ(w.SymbolBox(6)->text(), QStringLiteral("&&"));
     EXPECT_EQ(w.SymbolBox(33)->text(), QStringLiteral("Space"));
-    EXPECT_EQ(w.lblPasswd->text(), QStringLiteral("パスワード："));
-    EXPECT_EQ(w.Label2->text(), QStringLiteral("～"));
+    EXPECT_EQ(w.Control<"lblPasswd">()->text(), QStringLiteral("パスワード："));
+    EXPECT_EQ(w.Control<"Label2">()->text(), QStringLiteral("～"));
     for (int index = 1; index <= SymbolSet::Count; ++index) {
         EXPECT_EQ(w.SymbolBox(index)->objectName(), QStringLiteral("chkMark%1").arg(index));
         EXPECT_TRUE(w.SymbolBox(index)->shortcut().isEmpty());
     }
     for (const QWidget* silent : std::initializer_list<const QWidget*>{
-             w.lblPasswd, w.Label1, w.grpNum, w.grpCase, w.grpMark, w.grpNeed, w.UpDown1, w.UpDown2}) {
+             w.Control<"lblPasswd">(), w.Control<"Label1">(), w.Control<"grpNum">(), w.Control<"grpCase">(),
+             w.Control<"grpMark">(), w.Control<"grpNeed">(), w.Control<"UpDown1">(),
+             w.Control<"UpDown2">()}) {
         EXPECT_EQ(silent->focusPolicy(), Qt::NoFocus) << silent->objectName().toStdString();
     }
 }
@@ -208,7 +214,7 @@ TEST_F(MainWindowTest, StandsWithItsWholeFrameInTheMiddleOfTheWorkArea)
 TEST_F(MainWindowTest, CaptionsComeFromOneJapaneseFaceAndSymbolsFromAMonospaceOne)
 {
     TfrmMain& w = Start();
-    const QFontInfo captions(w.grpCase->font());
+    const QFontInfo captions(w.Control<"grpCase">()->font());
     EXPECT_EQ(captions.pixelSize(), 13);
     // Without one of these faces the captions come out in a Latin face with borrowed glyphs,
     // which says nothing about the window; name the package that brings the first of them.
@@ -223,12 +229,12 @@ TEST_F(MainWindowTest, CaptionsComeFromOneJapaneseFaceAndSymbolsFromAMonospaceOn
     EXPECT_TRUE(japaneseFaces.contains(captions.family()) ||
                 (captions.family() == designFace && QFontDatabase::hasFamily(designFace)))
         << "the captions use " << captions.family().toStdString() << " although a Japanese face is installed";
-    EXPECT_TRUE(QFontMetrics(w.grpCase->font()).inFont(QChar(u'ア')));
+    EXPECT_TRUE(QFontMetrics(w.Control<"grpCase">()->font()).inFont(QChar(u'ア')));
 
     const QFontInfo symbols(w.SymbolBox(13)->font());
     EXPECT_EQ(symbols.pixelSize(), 19);
     EXPECT_TRUE(symbols.fixedPitch());
-    EXPECT_EQ(QFontInfo(w.txtPassword->font()).family(), symbols.family());
+    EXPECT_EQ(QFontInfo(w.Control<"txtPassword">()->font()).family(), symbols.family());
     const QFontMetrics metrics(w.SymbolBox(13)->font());
     for (const char symbol : std::string_view("!\"#$%&'()=^~\\|@`[]{};:<>?/*-+.,_")) {
         EXPECT_TRUE(metrics.inFont(QLatin1Char(symbol))) << symbol;
@@ -261,7 +267,8 @@ TEST_F(MainWindowTest, EveryCaptionFitsItsControlInTheStyle)
         EXPECT_GE(button->height() + 2, button->fontMetrics().height()) << name.toStdString();
         EXPECT_LE(button->geometry().right(), button->parentWidget()->width() - 2) << name.toStdString();
     }
-    for (const QLabel* label : {w.lblPasswd, w.Label1, w.Label2, w.Label3}) {
+    for (const QLabel* label :
+         {w.Control<"lblPasswd">(), w.Control<"Label1">(), w.Control<"Label2">(), w.Control<"Label3">()}) {
         EXPECT_GE(label->width(), label->fontMetrics().horizontalAdvance(label->text()))
             << label->objectName().toStdString();
     }
@@ -270,32 +277,32 @@ TEST_F(MainWindowTest, EveryCaptionFitsItsControlInTheStyle)
 TEST_F(MainWindowTest, FirstRunShowsTheLayoutStatesWithTheRulesApplied)
 {
     TfrmMain& w = Start();
-    EXPECT_TRUE(w.optNum1->isChecked());
-    EXPECT_EQ(w.numFix->text(), QStringLiteral("8"));
-    EXPECT_TRUE(w.numFix->isEnabled());
-    for (TNValEdit* range : {w.numRnd1, w.numRnd2}) {
+    EXPECT_TRUE(w.Control<"optNum1">()->isChecked());
+    EXPECT_EQ(w.Control<"numFix">()->text(), QStringLiteral("8"));
+    EXPECT_TRUE(w.Control<"numFix">()->isEnabled());
+    for (TNValEdit* range : {w.Control<"numRnd1">(), w.Control<"numRnd2">()}) {
         EXPECT_EQ(range->text(), QStringLiteral("1"));
         EXPECT_FALSE(range->isEnabled());
     }
-    EXPECT_FALSE(w.Label2->isEnabled());
-    EXPECT_FALSE(w.UpDown3->isEnabled());
-    EXPECT_TRUE(w.Label1->isEnabled());
-    EXPECT_TRUE(w.optCase3->isChecked());
-    EXPECT_TRUE(w.chkKind1->isChecked());
-    EXPECT_TRUE(w.chkKind2->isChecked());
-    EXPECT_FALSE(w.chkKind3->isChecked());
+    EXPECT_FALSE(w.Control<"Label2">()->isEnabled());
+    EXPECT_FALSE(w.Control<"UpDown3">()->isEnabled());
+    EXPECT_TRUE(w.Control<"Label1">()->isEnabled());
+    EXPECT_TRUE(w.Control<"optCase3">()->isChecked());
+    EXPECT_TRUE(w.Control<"chkKind1">()->isChecked());
+    EXPECT_TRUE(w.Control<"chkKind2">()->isChecked());
+    EXPECT_FALSE(w.Control<"chkKind3">()->isChecked());
     for (int index = 1; index <= SymbolSet::Count; ++index) {
         EXPECT_TRUE(w.SymbolBox(index)->isChecked());
         EXPECT_FALSE(w.SymbolBox(index)->isEnabled());
     }
-    EXPECT_FALSE(w.cmdOnOff->isEnabled());
-    for (QCheckBox* need : {w.chkNeed1, w.chkNeed2, w.chkNeed3}) {
+    EXPECT_FALSE(w.Control<"cmdOnOff">()->isEnabled());
+    for (QCheckBox* need : {w.Control<"chkNeed1">(), w.Control<"chkNeed2">(), w.Control<"chkNeed3">()}) {
         EXPECT_FALSE(need->isChecked());
     }
-    EXPECT_TRUE(w.chkNeed1->isEnabled());
-    EXPECT_TRUE(w.chkNeed2->isEnabled());
-    EXPECT_FALSE(w.chkNeed3->isEnabled());
-    EXPECT_EQ(QApplication::focusWidget(), w.txtPassword);
+    EXPECT_TRUE(w.Control<"chkNeed1">()->isEnabled());
+    EXPECT_TRUE(w.Control<"chkNeed2">()->isEnabled());
+    EXPECT_FALSE(w.Control<"chkNeed3">()->isEnabled());
+    EXPECT_EQ(QApplication::focusWidget(), w.Control<"txtPassword">());
     EXPECT_EQ(w.KeptLetterPool(), "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
     EXPECT_EQ(w.KeptSymbolPool(), "!\"#$%&'()=^~\\|@`[]{};:<>?/*-+.,_ ");
     EXPECT_TRUE(errors.empty());
@@ -306,14 +313,14 @@ TEST_F(MainWindowTest, StoredVariableModePutsTheFocusInTheFirstRangeFieldWithIts
     Store("NumOption", "1");
     Store("StNumber", "12");
     TfrmMain& w = Start();
-    EXPECT_EQ(QApplication::focusWidget(), w.numRnd1);
-    EXPECT_EQ(w.numRnd1->selectedText(), QStringLiteral("12"));
-    EXPECT_FALSE(w.numFix->isEnabled());
-    EXPECT_EQ(w.numFix->palette().color(QPalette::Base), w.palette().color(QPalette::Button));
-    EXPECT_EQ(w.numRnd1->palette().color(QPalette::Base), w.palette().color(QPalette::Base));
-    EXPECT_EQ(w.numRnd2->palette().color(QPalette::Base), w.palette().color(QPalette::Base));
-    EXPECT_TRUE(w.Label1->isEnabled());
-    EXPECT_TRUE(w.optNum1->isEnabled());
+    EXPECT_EQ(QApplication::focusWidget(), w.Control<"numRnd1">());
+    EXPECT_EQ(w.Control<"numRnd1">()->selectedText(), QStringLiteral("12"));
+    EXPECT_FALSE(w.Control<"numFix">()->isEnabled());
+    EXPECT_EQ(w.Control<"numFix">()->palette().color(QPalette::Base), w.palette().color(QPalette::Button));
+    EXPECT_EQ(w.Control<"numRnd1">()->palette().color(QPalette::Base), w.palette().color(QPalette::Base));
+    EXPECT_EQ(w.Control<"numRnd2">()->palette().color(QPalette::Base), w.palette().color(QPalette::Base));
+    EXPECT_TRUE(w.Control<"Label1">()->isEnabled());
+    EXPECT_TRUE(w.Control<"optNum1">()->isEnabled());
 }
 
 // A Japanese input method that is left on: the password field, read-only, keeps it closed and
@@ -321,9 +328,10 @@ TEST_F(MainWindowTest, StoredVariableModePutsTheFocusInTheFirstRangeFieldWithIts
 TEST_F(MainWindowTest, NoFieldOpensTheInputMethodOrTakesItsText)
 {
     TfrmMain& w = Start();
-    Click(w.cmdMake);
-    const QString password = w.txtPassword->text();
-    for (QLineEdit* field : std::initializer_list<QLineEdit*>{w.txtPassword, w.numFix}) {
+    Click(w.Control<"cmdMake">());
+    const QString password = w.Control<"txtPassword">()->text();
+    for (QLineEdit* field :
+         std::initializer_list<QLineEdit*>{w.Control<"txtPassword">(), w.Control<"numFix">()}) {
         const QString before = field->text();
         field->setFocus();
         ASSERT_EQ(QGuiApplication::focusObject(), field);
@@ -338,7 +346,7 @@ TEST_F(MainWindowTest, NoFieldOpensTheInputMethodOrTakesItsText)
         QApplication::sendEvent(field, &committed);
         EXPECT_EQ(field->text(), before) << field->objectName().toStdString();
     }
-    EXPECT_EQ(w.txtPassword->text(), password);
+    EXPECT_EQ(w.Control<"txtPassword">()->text(), password);
 }
 
 // The active length field takes the scheme's field colour, the greyed one its button face, so
@@ -360,13 +368,13 @@ TEST_F(MainWindowTest, ActiveLengthFieldsTakeTheSchemesFieldColour)
         TfrmMain& w = Start();
         const QColor field = scheme.color(QPalette::Base);
         const QColor face = scheme.color(QPalette::Button);
-        EXPECT_EQ(w.numFix->palette().color(QPalette::Active, QPalette::Base), field);
-        EXPECT_EQ(w.numRnd1->palette().color(QPalette::Disabled, QPalette::Base), face);
-        EXPECT_EQ(w.numRnd2->palette().color(QPalette::Disabled, QPalette::Base), face);
-        Click(w.optNum2);
-        EXPECT_EQ(w.numFix->palette().color(QPalette::Disabled, QPalette::Base), face);
-        EXPECT_EQ(w.numRnd1->palette().color(QPalette::Active, QPalette::Base), field);
-        EXPECT_EQ(w.numRnd2->palette().color(QPalette::Inactive, QPalette::Base), field);
+        EXPECT_EQ(w.Control<"numFix">()->palette().color(QPalette::Active, QPalette::Base), field);
+        EXPECT_EQ(w.Control<"numRnd1">()->palette().color(QPalette::Disabled, QPalette::Base), face);
+        EXPECT_EQ(w.Control<"numRnd2">()->palette().color(QPalette::Disabled, QPalette::Base), face);
+        Click(w.Control<"optNum2">());
+        EXPECT_EQ(w.Control<"numFix">()->palette().color(QPalette::Disabled, QPalette::Base), face);
+        EXPECT_EQ(w.Control<"numRnd1">()->palette().color(QPalette::Active, QPalette::Base), field);
+        EXPECT_EQ(w.Control<"numRnd2">()->palette().color(QPalette::Inactive, QPalette::Base), field);
     }
     QApplication::setPalette(light);
 }
@@ -377,10 +385,10 @@ TEST_F(MainWindowTest, StoredLengthsOutsideTheSpinnerRangeComeBackAsItsEnds)
     Store("StNumber", "0");
     Store("EdNumber", "100");
     TfrmMain& w = Start();
-    EXPECT_EQ(w.numFix->text(), QStringLiteral("100"));
-    EXPECT_EQ(w.numRnd1->text(), QStringLiteral("1"));
-    EXPECT_EQ(w.numRnd2->text(), QStringLiteral("100"));
-    EXPECT_EQ(w.UpDown1->Position(), 100);
+    EXPECT_EQ(w.Control<"numFix">()->text(), QStringLiteral("100"));
+    EXPECT_EQ(w.Control<"numRnd1">()->text(), QStringLiteral("1"));
+    EXPECT_EQ(w.Control<"numRnd2">()->text(), QStringLiteral("100"));
+    EXPECT_EQ(w.Control<"UpDown1">()->Position(), 100);
 }
 
 // pellox-cli --stored does not run the window: it takes each stored length as LengthAsLoaded
@@ -397,7 +405,8 @@ TEST_F(MainWindowTest, ComesUpWithEachStoredLengthAsLengthAsLoadedGivesIt)
             Store(name, std::to_string(stored));
         }
         TfrmMain& w = Start();
-        for (const TNValEdit* field : {w.numFix, w.numRnd1, w.numRnd2}) {
+        for (const TNValEdit* field :
+             {w.Control<"numFix">(), w.Control<"numRnd1">(), w.Control<"numRnd2">()}) {
             EXPECT_EQ(field->Value(), LengthAsLoaded(stored))
                 << "stored " << stored << " in " << field->objectName().toStdString();
         }
@@ -407,49 +416,50 @@ TEST_F(MainWindowTest, ComesUpWithEachStoredLengthAsLengthAsLoadedGivesIt)
 TEST_F(MainWindowTest, ATypedLengthIsComposedAndSavedAsTypedAndComesBackLimited)
 {
     TfrmMain& w = Start();
-    w.cmdMake->setFocus();
-    QTest::keyClick(w.cmdMake, Qt::Key_Tab);
-    QTest::keyClick(w.optNum1, Qt::Key_Tab); // by keyboard the field's text is selected
-    ASSERT_EQ(QApplication::focusWidget(), w.numFix);
-    QTest::keyClicks(w.numFix, "500");
-    ASSERT_EQ(w.numFix->text(), QStringLiteral("500"));
+    w.Control<"cmdMake">()->setFocus();
+    QTest::keyClick(w.Control<"cmdMake">(), Qt::Key_Tab);
+    QTest::keyClick(w.Control<"optNum1">(), Qt::Key_Tab); // by keyboard the field's text is selected
+    ASSERT_EQ(QApplication::focusWidget(), w.Control<"numFix">());
+    QTest::keyClicks(w.Control<"numFix">(), "500");
+    ASSERT_EQ(w.Control<"numFix">()->text(), QStringLiteral("500"));
 
-    Click(w.cmdMake);
-    EXPECT_EQ(w.txtPassword->text().size(), 500);
-    EXPECT_EQ(QGuiApplication::clipboard()->text(), w.txtPassword->text());
+    Click(w.Control<"cmdMake">());
+    EXPECT_EQ(w.Control<"txtPassword">()->text().size(), 500);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), w.Control<"txtPassword">()->text());
 
     EXPECT_TRUE(w.close());
     EXPECT_EQ(Saved("FixNumber"), "500");
     EXPECT_EQ(Saved("MarkString"), std::string(33, '1'));
 
     Restart();
-    EXPECT_EQ(window->numFix->text(), QStringLiteral("100"));
+    EXPECT_EQ(window->Control<"numFix">()->text(), QStringLiteral("100"));
 }
 
 TEST_F(MainWindowTest, TabFromTheGenerateButtonSkipsTheDisabledRangeFields)
 {
     TfrmMain& w = Start();
-    w.cmdMake->setFocus();
+    w.Control<"cmdMake">()->setFocus();
     std::vector<QWidget*> reached;
     for (int step = 0; step < 4; ++step) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         reached.push_back(QApplication::focusWidget());
     }
     // The case radios share one tab stop, the selected one.
-    EXPECT_EQ(reached, (std::vector<QWidget*>{w.optNum1, w.numFix, w.chkKind1, w.optCase3}));
+    EXPECT_EQ(reached, (std::vector<QWidget*>{w.Control<"optNum1">(), w.Control<"numFix">(),
+                                              w.Control<"chkKind1">(), w.Control<"optCase3">()}));
 }
 
 // Down the first column with 4 before 3, then up each following column, then On <> Off.
 TEST_F(MainWindowTest, TabWalksTheSymbolBoxesDownTheFirstColumnAndUpTheOthers)
 {
     TfrmMain& w = Start();
-    w.chkKind3->setChecked(true);
+    w.Control<"chkKind3">()->setChecked(true);
     std::vector<QWidget*> expected;
     for (const int index : {1,  2,  4,  3,  5,  10, 9,  8,  7,  6,  15, 14, 13, 12, 11, 20, 19,
                             18, 17, 16, 25, 24, 23, 22, 21, 30, 29, 28, 27, 26, 33, 32, 31}) {
         expected.push_back(w.SymbolBox(index));
     }
-    expected.push_back(w.cmdOnOff);
+    expected.push_back(w.Control<"cmdOnOff">());
     expected.front()->setFocus();
     std::vector<QWidget*> reached = {QApplication::focusWidget()};
     while (reached.size() < expected.size()) {
@@ -462,46 +472,47 @@ TEST_F(MainWindowTest, TabWalksTheSymbolBoxesDownTheFirstColumnAndUpTheOthers)
 TEST_F(MainWindowTest, AnArrowKeyInTheLengthRadiosSelectsTheOtherAndMovesToItsField)
 {
     TfrmMain& w = Start();
-    w.optNum1->setFocus();
-    QTest::keyClick(w.optNum1, Qt::Key_Down);
-    EXPECT_TRUE(w.optNum2->isChecked());
-    EXPECT_EQ(QApplication::focusWidget(), w.numRnd1);
-    EXPECT_EQ(w.numRnd1->selectedText(), QStringLiteral("1"));
+    w.Control<"optNum1">()->setFocus();
+    QTest::keyClick(w.Control<"optNum1">(), Qt::Key_Down);
+    EXPECT_TRUE(w.Control<"optNum2">()->isChecked());
+    EXPECT_EQ(QApplication::focusWidget(), w.Control<"numRnd1">());
+    EXPECT_EQ(w.Control<"numRnd1">()->selectedText(), QStringLiteral("1"));
 
-    w.optNum2->setFocus();
-    QTest::keyClick(w.optNum2, Qt::Key_Up);
-    EXPECT_TRUE(w.optNum1->isChecked());
-    EXPECT_EQ(QApplication::focusWidget(), w.numFix);
+    w.Control<"optNum2">()->setFocus();
+    QTest::keyClick(w.Control<"optNum2">(), Qt::Key_Up);
+    EXPECT_TRUE(w.Control<"optNum1">()->isChecked());
+    EXPECT_EQ(QApplication::focusWidget(), w.Control<"numFix">());
 }
 
 TEST_F(MainWindowTest, AClickIntoALengthFieldLeavesTheCaretAtTheEndOfItsText)
 {
     Store("FixNumber", "42");
     TfrmMain& w = Start();
-    QTest::mouseClick(w.numFix, Qt::LeftButton, {}, QPoint(4, w.numFix->height() / 2));
-    ASSERT_EQ(QApplication::focusWidget(), w.numFix);
-    EXPECT_FALSE(w.numFix->hasSelectedText());
-    EXPECT_EQ(w.numFix->cursorPosition(), 2);
+    QTest::mouseClick(w.Control<"numFix">(), Qt::LeftButton, {},
+                      QPoint(4, w.Control<"numFix">()->height() / 2));
+    ASSERT_EQ(QApplication::focusWidget(), w.Control<"numFix">());
+    EXPECT_FALSE(w.Control<"numFix">()->hasSelectedText());
+    EXPECT_EQ(w.Control<"numFix">()->cursorPosition(), 2);
 }
 
 TEST_F(MainWindowTest, EnterOnTheFocusedGenerateButtonPressesIt)
 {
     TfrmMain& w = Start();
-    w.cmdMake->setFocus();
-    QTest::keyClick(w.cmdMake, Qt::Key_Return);
-    EXPECT_EQ(w.txtPassword->text().size(), 8);
+    w.Control<"cmdMake">()->setFocus();
+    QTest::keyClick(w.Control<"cmdMake">(), Qt::Key_Return);
+    EXPECT_EQ(w.Control<"txtPassword">()->text().size(), 8);
 }
 
 TEST_F(MainWindowTest, ClickingTheSelectedRadioRunsNothing)
 {
     TfrmMain& w = Start();
-    Click(w.optNum1);
-    EXPECT_EQ(QApplication::focusWidget(), w.optNum1);
+    Click(w.Control<"optNum1">());
+    EXPECT_EQ(QApplication::focusWidget(), w.Control<"optNum1">());
 
-    Click(w.optNum2);
-    EXPECT_EQ(QApplication::focusWidget(), w.numRnd1);
-    EXPECT_TRUE(w.numRnd1->isEnabled());
-    EXPECT_FALSE(w.numFix->isEnabled());
+    Click(w.Control<"optNum2">());
+    EXPECT_EQ(QApplication::focusWidget(), w.Control<"numRnd1">());
+    EXPECT_TRUE(w.Control<"numRnd1">()->isEnabled());
+    EXPECT_FALSE(w.Control<"numFix">()->isEnabled());
 }
 
 constexpr std::string_view UpperLetters = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
@@ -537,21 +548,22 @@ TEST_F(MainWindowTest, ChoosingACaseDecidesTheLettersOfTheNextPassword)
         std::string_view letters;
     };
     // From the first run's 両方 to each case and back.
-    for (const Choice c : {Choice{w.optCase1, UpperLetters}, Choice{w.optCase2, LowerLetters},
-                           Choice{w.optCase3, BothLetters}}) {
+    for (const Choice c :
+         {Choice{w.Control<"optCase1">(), UpperLetters}, Choice{w.Control<"optCase2">(), LowerLetters},
+          Choice{w.Control<"optCase3">(), BothLetters}}) {
         SCOPED_TRACE(c.radio->objectName().toStdString());
         Click(c.radio);
         ASSERT_TRUE(c.radio->isChecked());
         EXPECT_EQ(w.KeptLetterPool(), c.letters);
-        Click(w.cmdMake);
-        EXPECT_EQ(w.txtPassword->text().size(), 100);
-        EXPECT_TRUE(LettersFrom(w.txtPassword->text(), c.letters));
+        Click(w.Control<"cmdMake">());
+        EXPECT_EQ(w.Control<"txtPassword">()->text().size(), 100);
+        EXPECT_TRUE(LettersFrom(w.Control<"txtPassword">()->text(), c.letters));
     }
 }
 
 struct StoredCase {
     const char* stored;
-    QRadioButton* TfrmMain::*selected;
+    QRadioButton* (TfrmMain::*selected)() const;
     std::string_view letters;
     const char* saved;
 };
@@ -567,12 +579,12 @@ TEST_P(StoredCaseTest, SelectsItsRadioAndItsLetters)
     Store("FixNumber", "100");
     Store("Numeric", "0");
     TfrmMain& w = Start();
-    for (QRadioButton* TfrmMain::*radio : {&TfrmMain::optCase1, &TfrmMain::optCase2, &TfrmMain::optCase3}) {
-        EXPECT_EQ((w.*radio)->isChecked(), radio == c.selected) << (w.*radio)->objectName().toStdString();
+    for (QRadioButton* radio : {w.Control<"optCase1">(), w.Control<"optCase2">(), w.Control<"optCase3">()}) {
+        EXPECT_EQ(radio->isChecked(), radio == (w.*c.selected)()) << radio->objectName().toStdString();
     }
     EXPECT_EQ(w.KeptLetterPool(), c.letters);
-    Click(w.cmdMake);
-    EXPECT_TRUE(LettersFrom(w.txtPassword->text(), c.letters));
+    Click(w.Control<"cmdMake">());
+    EXPECT_TRUE(LettersFrom(w.Control<"txtPassword">()->text(), c.letters));
 
     EXPECT_TRUE(w.close());
     EXPECT_EQ(Saved("AlphaCase"), c.saved);
@@ -580,12 +592,12 @@ TEST_P(StoredCaseTest, SelectsItsRadioAndItsLetters)
 
 INSTANTIATE_TEST_SUITE_P(
     MainWindow, StoredCaseTest,
-    testing::Values(StoredCase{"0", &TfrmMain::optCase1, UpperLetters, "0"},
-                    StoredCase{"1", &TfrmMain::optCase2, LowerLetters, "1"},
-                    StoredCase{"2", &TfrmMain::optCase3, BothLetters, "2"},
+    testing::Values(StoredCase{"0", &TfrmMain::Control<"optCase1">, UpperLetters, "0"},
+                    StoredCase{"1", &TfrmMain::Control<"optCase2">, LowerLetters, "1"},
+                    StoredCase{"2", &TfrmMain::Control<"optCase3">, BothLetters, "2"},
                     // Any other number selects nothing, so the layout's 両方 stays and is saved.
-                    StoredCase{"7", &TfrmMain::optCase3, BothLetters, "2"},
-                    StoredCase{"-1", &TfrmMain::optCase3, BothLetters, "2"}),
+                    StoredCase{"7", &TfrmMain::Control<"optCase3">, BothLetters, "2"},
+                    StoredCase{"-1", &TfrmMain::Control<"optCase3">, BothLetters, "2"}),
     [](const testing::TestParamInfo<StoredCase>& info) {
         const std::string stored = info.param.stored;
         return "AlphaCase" + (stored.front() == '-' ? "Minus" + stored.substr(1) : stored);
@@ -593,8 +605,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 // A need box checked alone by a click, and its kind's box on so that it is not greyed.
 struct NeedAlone {
-    QCheckBox* TfrmMain::*need;
-    QCheckBox* TfrmMain::*kind;
+    QCheckBox* (TfrmMain::*need)() const;
+    QCheckBox* (TfrmMain::*kind)() const;
     const char* stored;
 };
 
@@ -607,11 +619,11 @@ TEST_P(NeedAloneTest, IsSavedAsItsOwnNeedAndNoOther)
 {
     const NeedAlone& c = GetParam();
     TfrmMain& w = Start();
-    if (!(w.*c.kind)->isChecked()) {
-        Click(w.*c.kind);
+    if (!(w.*c.kind)()->isChecked()) {
+        Click((w.*c.kind)());
     }
-    Click(w.*c.need);
-    ASSERT_TRUE((w.*c.need)->isChecked());
+    Click((w.*c.need)());
+    ASSERT_TRUE((w.*c.need)()->isChecked());
 
     EXPECT_TRUE(w.close());
     for (const char* need : {"AlphaNeed", "NumericNeed", "MarkNeed"}) {
@@ -619,11 +631,12 @@ TEST_P(NeedAloneTest, IsSavedAsItsOwnNeedAndNoOther)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(MainWindow, NeedAloneTest,
-                         testing::Values(NeedAlone{&TfrmMain::chkNeed1, &TfrmMain::chkKind1, "AlphaNeed"},
-                                         NeedAlone{&TfrmMain::chkNeed2, &TfrmMain::chkKind2, "NumericNeed"},
-                                         NeedAlone{&TfrmMain::chkNeed3, &TfrmMain::chkKind3, "MarkNeed"}),
-                         [](const testing::TestParamInfo<NeedAlone>& info) { return info.param.stored; });
+INSTANTIATE_TEST_SUITE_P(
+    MainWindow, NeedAloneTest,
+    testing::Values(NeedAlone{&TfrmMain::Control<"chkNeed1">, &TfrmMain::Control<"chkKind1">, "AlphaNeed"},
+                    NeedAlone{&TfrmMain::Control<"chkNeed2">, &TfrmMain::Control<"chkKind2">, "NumericNeed"},
+                    NeedAlone{&TfrmMain::Control<"chkNeed3">, &TfrmMain::Control<"chkKind3">, "MarkNeed"}),
+    [](const testing::TestParamInfo<NeedAlone>& info) { return info.param.stored; });
 
 TEST_F(MainWindowTest, RulesGreyControlsWithoutTouchingTheirChecks)
 {
@@ -631,31 +644,33 @@ TEST_F(MainWindowTest, RulesGreyControlsWithoutTouchingTheirChecks)
     Store("Mark", "1");
     Store("MarkNeed", "1");
     TfrmMain& w = Start();
-    EXPECT_TRUE(w.chkNeed3->isEnabled());
+    EXPECT_TRUE(w.Control<"chkNeed3">()->isEnabled());
 
-    Click(w.chkKind1);
-    for (QWidget* control : std::initializer_list<QWidget*>{w.optCase1, w.optCase2, w.optCase3, w.chkNeed1}) {
+    Click(w.Control<"chkKind1">());
+    for (QWidget* control :
+         std::initializer_list<QWidget*>{w.Control<"optCase1">(), w.Control<"optCase2">(),
+                                         w.Control<"optCase3">(), w.Control<"chkNeed1">()}) {
         EXPECT_FALSE(control->isEnabled()) << control->objectName().toStdString();
     }
-    EXPECT_TRUE(w.optCase3->isChecked());
-    EXPECT_TRUE(w.chkNeed1->isChecked());
+    EXPECT_TRUE(w.Control<"optCase3">()->isChecked());
+    EXPECT_TRUE(w.Control<"chkNeed1">()->isChecked());
 
-    Click(w.chkKind3);
+    Click(w.Control<"chkKind3">());
     for (int index = 1; index <= SymbolSet::Count; ++index) {
         EXPECT_FALSE(w.SymbolBox(index)->isEnabled());
         EXPECT_TRUE(w.SymbolBox(index)->isChecked());
     }
-    EXPECT_FALSE(w.cmdOnOff->isEnabled());
-    EXPECT_FALSE(w.chkNeed3->isEnabled());
-    EXPECT_TRUE(w.chkNeed3->isChecked());
-    EXPECT_TRUE(w.grpMark->isEnabled());
+    EXPECT_FALSE(w.Control<"cmdOnOff">()->isEnabled());
+    EXPECT_FALSE(w.Control<"chkNeed3">()->isEnabled());
+    EXPECT_TRUE(w.Control<"chkNeed3">()->isChecked());
+    EXPECT_TRUE(w.Control<"grpMark">()->isEnabled());
 
-    Click(w.chkKind2);
-    EXPECT_FALSE(w.chkNeed2->isEnabled());
+    Click(w.Control<"chkKind2">());
+    EXPECT_FALSE(w.Control<"chkNeed2">()->isEnabled());
 
-    Click(w.chkKind1);
-    EXPECT_TRUE(w.chkNeed1->isEnabled());
-    EXPECT_TRUE(w.optCase1->isEnabled());
+    Click(w.Control<"chkKind1">());
+    EXPECT_TRUE(w.Control<"chkNeed1">()->isEnabled());
+    EXPECT_TRUE(w.Control<"optCase1">()->isEnabled());
 }
 
 TEST_F(MainWindowTest, OnOffInvertsEveryBoxAndTheNextGenerationSeesIt)
@@ -666,17 +681,17 @@ TEST_F(MainWindowTest, OnOffInvertsEveryBoxAndTheNextGenerationSeesIt)
     Store("MarkString", "1" + std::string(32, '0'));
     TfrmMain& w = Start();
 
-    Click(w.cmdOnOff);
+    Click(w.Control<"cmdOnOff">());
     EXPECT_FALSE(w.SymbolBox(1)->isChecked());
     EXPECT_TRUE(w.SymbolBox(2)->isChecked());
-    Click(w.cmdOnOff);
+    Click(w.Control<"cmdOnOff">());
     EXPECT_TRUE(w.SymbolBox(1)->isChecked());
     EXPECT_FALSE(w.SymbolBox(33)->isChecked());
 
     // Only "!" is allowed; leaving the symbols for the generate button rebuilds the pool.
-    Click(w.cmdMake);
+    Click(w.Control<"cmdMake">());
     EXPECT_EQ(w.KeptSymbolPool(), "!");
-    EXPECT_EQ(w.txtPassword->text(), QString(8, QLatin1Char('!')));
+    EXPECT_EQ(w.Control<"txtPassword">()->text(), QString(8, QLatin1Char('!')));
     EXPECT_EQ(beeps, 0);
 }
 
@@ -686,20 +701,20 @@ TEST_F(MainWindowTest, NothingAvailableOnlyBeeps)
     Store("Numeric", "0");
     Store("Mark", "1");
     TfrmMain& w = Start();
-    Click(w.cmdMake);
+    Click(w.Control<"cmdMake">());
     const QString earlier = QGuiApplication::clipboard()->text();
     ASSERT_EQ(earlier.size(), 8);
 
-    Click(w.cmdOnOff); // every box was checked: now none is
-    Click(w.cmdMake);
+    Click(w.Control<"cmdOnOff">()); // every box was checked: now none is
+    Click(w.Control<"cmdMake">());
     EXPECT_EQ(beeps, 1);
-    EXPECT_TRUE(w.txtPassword->text().isEmpty());
+    EXPECT_TRUE(w.Control<"txtPassword">()->text().isEmpty());
     EXPECT_EQ(QGuiApplication::clipboard()->text(), earlier);
 
-    Click(w.chkKind3);
-    Click(w.cmdMake);
+    Click(w.Control<"chkKind3">());
+    Click(w.Control<"cmdMake">());
     EXPECT_EQ(beeps, 2);
-    EXPECT_TRUE(w.txtPassword->text().isEmpty());
+    EXPECT_TRUE(w.Control<"txtPassword">()->text().isEmpty());
     EXPECT_TRUE(errors.empty());
 }
 
@@ -712,16 +727,16 @@ TEST_F(MainWindowTest, AFailingRandomSourceShowsTheErrorBoxAndHandsOutNothing)
     failing->Failing = false;
     random = std::move(source);
     TfrmMain& w = Start();
-    Click(w.cmdMake);
-    const QString earlier = w.txtPassword->text();
+    Click(w.Control<"cmdMake">());
+    const QString earlier = w.Control<"txtPassword">()->text();
     ASSERT_EQ(earlier.size(), 8);
     ASSERT_EQ(QGuiApplication::clipboard()->text(), earlier);
 
     failing->Failing = true;
-    Click(w.cmdMake);
+    Click(w.Control<"cmdMake">());
     ASSERT_EQ(errors.size(), 1U);
     EXPECT_EQ(errors[0], QString::fromUtf8(test::FailingRandomSource::Failure().what()) + QLatin1Char('.'));
-    EXPECT_TRUE(w.txtPassword->text().isEmpty());
+    EXPECT_TRUE(w.Control<"txtPassword">()->text().isEmpty());
     EXPECT_EQ(QGuiApplication::clipboard()->text(), earlier);
     EXPECT_EQ(beeps, 0);
 }
@@ -751,14 +766,14 @@ TEST_F(MainWindowTest, IsFirstDrawnWithTheStoredChoicesAndNotAgainWhenTheDesktop
     std::vector<QString> lengthsDrawn;
     int symbolBoxPaints = 0;
     PaintWatch watch([&](QObject* control) {
-        if (control == window->numFix) {
-            lengthsDrawn.push_back(window->numFix->text());
+        if (control == window->Control<"numFix">()) {
+            lengthsDrawn.push_back(window->Control<"numFix">()->text());
         } else {
             ++symbolBoxPaints;
         }
     });
     TfrmMain& w = Start([&watch](TfrmMain& built) {
-        built.numFix->installEventFilter(&watch);
+        built.Control<"numFix">()->installEventFilter(&watch);
         built.SymbolBox(1)->installEventFilter(&watch);
     });
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
@@ -772,7 +787,7 @@ TEST_F(MainWindowTest, IsFirstDrawnWithTheStoredChoicesAndNotAgainWhenTheDesktop
 TEST_F(MainWindowTest, ASecondActivationLoadsNothingAndKeepsTheFocus)
 {
     TfrmMain& w = Start();
-    w.chkKind2->setFocus();
+    w.Control<"chkKind2">()->setFocus();
     const auto readsBefore = backend->NamesOf(BackendCall::Kind::Read).size();
 
     QWidget other;
@@ -783,7 +798,7 @@ TEST_F(MainWindowTest, ASecondActivationLoadsNothingAndKeepsTheFocus)
     ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
 
     EXPECT_EQ(backend->NamesOf(BackendCall::Kind::Read).size(), readsBefore);
-    EXPECT_EQ(QApplication::focusWidget(), w.chkKind2);
+    EXPECT_EQ(QApplication::focusWidget(), w.Control<"chkKind2">());
 }
 
 // Every close saves again from the start. The first failure keeps the window open after its box;
@@ -816,7 +831,7 @@ TEST_P(CloseAfterFailure, SavesAgainFromTheStartAndNeverTraps)
     if (c.mended) {
         backend->MendWrites();
     }
-    w.chkKind2->click();
+    w.Control<"chkKind2">()->click();
     EXPECT_TRUE(w.close());
     EXPECT_FALSE(w.isVisible());
     const auto writes = backend->NamesOf(BackendCall::Kind::Write);
@@ -843,12 +858,12 @@ TEST_F(MainWindowTest, AWrongTypedValueStopsTheLoadThereAndTheRulesStillHold)
 
     ASSERT_EQ(errors.size(), 1U);
     EXPECT_EQ(errors[0], QStringLiteral("'Alpha' のデータ型が不正です."));
-    EXPECT_EQ(w.numFix->text(), QStringLiteral("20"));
-    EXPECT_TRUE(w.optNum2->isChecked());
-    EXPECT_TRUE(w.chkKind2->isChecked());
-    EXPECT_FALSE(w.chkKind3->isChecked());
-    EXPECT_FALSE(w.numFix->isEnabled());
-    EXPECT_FALSE(w.chkNeed3->isEnabled());
+    EXPECT_EQ(w.Control<"numFix">()->text(), QStringLiteral("20"));
+    EXPECT_TRUE(w.Control<"optNum2">()->isChecked());
+    EXPECT_TRUE(w.Control<"chkKind2">()->isChecked());
+    EXPECT_FALSE(w.Control<"chkKind3">()->isChecked());
+    EXPECT_FALSE(w.Control<"numFix">()->isEnabled());
+    EXPECT_FALSE(w.Control<"chkNeed3">()->isEnabled());
     EXPECT_EQ(w.KeptLetterPool().size(), 52U);
     EXPECT_EQ(w.KeptSymbolPool().size(), 33U);
 }
@@ -866,15 +881,16 @@ TEST_F(MainWindowTest, AClickAnywhereInACheckBoxOrRadioButtonTogglesIt)
 
     // 80 px into the 97 px «数字», well to the right of its caption.
     QStyleOptionButton option;
-    option.initFrom(w.chkKind2);
-    const QPoint beyondCaption(80, w.chkKind2->height() / 2);
-    ASSERT_FALSE(
-        w.style()->subElementRect(QStyle::SE_CheckBoxClickRect, &option, w.chkKind2).contains(beyondCaption));
-    ClickInWindow(w, w.chkKind2, beyondCaption);
-    EXPECT_FALSE(w.chkKind2->isChecked());
-    EXPECT_FALSE(w.chkNeed2->isEnabled());
-    ClickInWindow(w, w.chkKind2, beyondCaption);
-    EXPECT_TRUE(w.chkKind2->isChecked());
+    option.initFrom(w.Control<"chkKind2">());
+    const QPoint beyondCaption(80, w.Control<"chkKind2">()->height() / 2);
+    ASSERT_FALSE(w.style()
+                     ->subElementRect(QStyle::SE_CheckBoxClickRect, &option, w.Control<"chkKind2">())
+                     .contains(beyondCaption));
+    ClickInWindow(w, w.Control<"chkKind2">(), beyondCaption);
+    EXPECT_FALSE(w.Control<"chkKind2">()->isChecked());
+    EXPECT_FALSE(w.Control<"chkNeed2">()->isEnabled());
+    ClickInWindow(w, w.Control<"chkKind2">(), beyondCaption);
+    EXPECT_TRUE(w.Control<"chkKind2">()->isChecked());
 
     // Every check box at the right end of its rectangle, twice, so the rules leave the others
     // as they were.
@@ -891,11 +907,12 @@ TEST_F(MainWindowTest, AClickAnywhereInACheckBoxOrRadioButtonTogglesIt)
         ++boxes;
     }
     EXPECT_EQ(boxes, CountOfKinds({"chk"}));
-    for (QRadioButton* radio : {w.optNum2, w.optNum1, w.optCase1, w.optCase2, w.optCase3}) {
+    for (QRadioButton* radio : {w.Control<"optNum2">(), w.Control<"optNum1">(), w.Control<"optCase1">(),
+                                w.Control<"optCase2">(), w.Control<"optCase3">()}) {
         ClickInWindow(w, radio, rightEnd(radio));
         EXPECT_TRUE(radio->isChecked()) << radio->objectName().toStdString();
     }
-    EXPECT_EQ(QApplication::focusWidget(), w.optCase3);
+    EXPECT_EQ(QApplication::focusWidget(), w.Control<"optCase3">());
 }
 
 struct CaseArrow {
@@ -935,15 +952,16 @@ TEST_F(MainWindowTest, ALongPasswordIsShownFromItsFirstCharacter)
 {
     Store("FixNumber", "60");
     TfrmMain& w = Start();
-    Click(w.cmdMake);
-    ASSERT_EQ(w.txtPassword->text().size(), 60);
+    Click(w.Control<"cmdMake">());
+    ASSERT_EQ(w.Control<"txtPassword">()->text().size(), 60);
     // The field scrolls its text when it paints.
-    w.txtPassword->repaint();
-    EXPECT_EQ(w.txtPassword->cursorPositionAt(QPoint(4, w.txtPassword->height() / 2)), 0);
+    w.Control<"txtPassword">()->repaint();
+    EXPECT_EQ(
+        w.Control<"txtPassword">()->cursorPositionAt(QPoint(4, w.Control<"txtPassword">()->height() / 2)), 0);
 
-    w.txtPassword->selectAll();
-    w.txtPassword->copy();
-    EXPECT_EQ(QGuiApplication::clipboard()->text(), w.txtPassword->text());
+    w.Control<"txtPassword">()->selectAll();
+    w.Control<"txtPassword">()->copy();
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), w.Control<"txtPassword">()->text());
 }
 
 } // namespace

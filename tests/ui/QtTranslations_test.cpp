@@ -44,17 +44,18 @@ protected:
 
 TEST_F(JapaneseQtTexts, ThePasswordFieldsMenuIsJapanese)
 {
-    window.txtPassword->setText(QStringLiteral("abc"));
-    const std::unique_ptr<QMenu> menu(window.txtPassword->createStandardContextMenu());
+    window.Control<"txtPassword">()->setText(QStringLiteral("abc"));
+    const std::unique_ptr<QMenu> menu(window.Control<"txtPassword">()->createStandardContextMenu());
     EXPECT_EQ(EntryTexts(*menu),
               (QStringList{QStringLiteral("コピー(&C)\tCtrl+C"), QStringLiteral("すべてを選択\tCtrl+A")}));
 }
 
 TEST_F(JapaneseQtTexts, TheLengthFieldsMenuIsJapanese)
 {
-    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(4, 4), window.numFix->mapToGlobal(QPoint(4, 4)));
-    QApplication::sendEvent(window.numFix, &event);
-    const std::unique_ptr<QMenu> menu(window.numFix->findChild<QMenu*>());
+    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(4, 4),
+                            window.Control<"numFix">()->mapToGlobal(QPoint(4, 4)));
+    QApplication::sendEvent(window.Control<"numFix">(), &event);
+    const std::unique_ptr<QMenu> menu(window.Control<"numFix">()->findChild<QMenu*>());
     ASSERT_NE(menu, nullptr);
     EXPECT_EQ(EntryTexts(*menu),
               (QStringList{QStringLiteral("元に戻す(&U)\tCtrl+Z"), QStringLiteral("切り取り(&T)\tCtrl+X"),

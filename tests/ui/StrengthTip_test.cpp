@@ -90,12 +90,12 @@ TEST_F(StrengthTipTest, EachGenerationTellsTheFiguresOfItsSettings)
     for (const Case& c : table) {
         SCOPED_TRACE(c.name);
         TfrmMain& w = Start(c.stored);
-        EXPECT_EQ(w.txtPassword->toolTip(), QString());
-        Click(w.cmdMake);
-        ASSERT_FALSE(w.txtPassword->text().isEmpty());
-        EXPECT_EQ(w.txtPassword->toolTip(), c.figures);
-        EXPECT_EQ(w.txtPassword->accessibleDescription(), c.figures);
-        EXPECT_EQ(ShownTip(w.txtPassword), c.figures);
+        EXPECT_EQ(w.Control<"txtPassword">()->toolTip(), QString());
+        Click(w.Control<"cmdMake">());
+        ASSERT_FALSE(w.Control<"txtPassword">()->text().isEmpty());
+        EXPECT_EQ(w.Control<"txtPassword">()->toolTip(), c.figures);
+        EXPECT_EQ(w.Control<"txtPassword">()->accessibleDescription(), c.figures);
+        EXPECT_EQ(ShownTip(w.Control<"txtPassword">()), c.figures);
         QToolTip::hideText();
     }
 }
@@ -103,34 +103,34 @@ TEST_F(StrengthTipTest, EachGenerationTellsTheFiguresOfItsSettings)
 TEST_F(StrengthTipTest, TheFiguresStayWithThePasswordUntilTheNextGeneration)
 {
     TfrmMain& w = Start({{"Mark", "1"}});
-    Click(w.cmdMake);
+    Click(w.Control<"cmdMake">());
     // 8 * log2 95 for both.
     const QString allSymbols = Figures("52.6", "52.6");
-    EXPECT_EQ(w.txtPassword->toolTip(), allSymbols);
+    EXPECT_EQ(w.Control<"txtPassword">()->toolTip(), allSymbols);
 
     // Changing a choice leaves the password and its figures as they were.
-    Click(w.chkKind1);
-    Click(w.chkKind2);
-    EXPECT_EQ(w.txtPassword->toolTip(), allSymbols);
+    Click(w.Control<"chkKind1">());
+    Click(w.Control<"chkKind2">());
+    EXPECT_EQ(w.Control<"txtPassword">()->toolTip(), allSymbols);
 
     // Symbols only: 8 * log2 33.
-    Click(w.cmdMake);
-    EXPECT_EQ(w.txtPassword->toolTip(), Figures("40.4", "40.4"));
+    Click(w.Control<"cmdMake">());
+    EXPECT_EQ(w.Control<"txtPassword">()->toolTip(), Figures("40.4", "40.4"));
 }
 
 TEST_F(StrengthTipTest, AGenerationThatOnlyBeepsTakesTheFiguresOffWithThePassword)
 {
     TfrmMain& w = Start({{"Alpha", "0"}, {"Numeric", "0"}, {"Mark", "1"}});
-    Click(w.cmdMake);
-    EXPECT_EQ(w.txtPassword->toolTip(), Figures("40.4", "40.4"));
+    Click(w.Control<"cmdMake">());
+    EXPECT_EQ(w.Control<"txtPassword">()->toolTip(), Figures("40.4", "40.4"));
 
-    Click(w.chkKind3);
-    Click(w.cmdMake);
+    Click(w.Control<"chkKind3">());
+    Click(w.Control<"cmdMake">());
     EXPECT_EQ(beeps, 1);
-    EXPECT_TRUE(w.txtPassword->text().isEmpty());
-    EXPECT_EQ(w.txtPassword->toolTip(), QString());
-    EXPECT_EQ(w.txtPassword->accessibleDescription(), QString());
-    EXPECT_EQ(ShownTip(w.txtPassword), QString());
+    EXPECT_TRUE(w.Control<"txtPassword">()->text().isEmpty());
+    EXPECT_EQ(w.Control<"txtPassword">()->toolTip(), QString());
+    EXPECT_EQ(w.Control<"txtPassword">()->accessibleDescription(), QString());
+    EXPECT_EQ(ShownTip(w.Control<"txtPassword">()), QString());
 }
 
 } // namespace

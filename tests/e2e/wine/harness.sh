@@ -89,8 +89,9 @@ ExpectStored() {
 
 # The choices of a user who wants 40 letters, from the first-run choices: a typed length of
 # 40, digits switched off, 生成 and close; and the values that the close stores.
-readonly FORTY_LETTERS=(NumOption=0 FixNumber=40 StNumber=1 EdNumber=1 Alpha=1 Numeric=0 Mark=0
-    AlphaNeed=0 NumericNeed=0 MarkNeed=0 AlphaCase=2 MarkString=$(printf '1%.0s' {1..33}))
+mapfile -t FORTY_LETTERS < <(FirstRunWith FixNumber=40 Numeric=0)
+[ "${#FORTY_LETTERS[@]}" -eq "${#SETTING_NAMES[@]}" ] || Fail "no first-run texts for the 40 letters"
+readonly FORTY_LETTERS
 ChooseFortyLetters() {
     # A click leaves the caret after «8»; Backspace takes it back.
     ClickControl $NUM_FIX
