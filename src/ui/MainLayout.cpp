@@ -228,6 +228,8 @@ void TfrmMain::CreateControls()
     FitButton(cmdOnOff);
 
     lblAbout = MakeLabel(this, PlaceOf("lblAbout"), QString(), Qt::AlignLeft);
+    // Without caption or room it shows nothing; hidden, a screen reader meets no nameless label.
+    lblAbout->hide();
     for (QGroupBox* group : {grpNum, grpCase, grpMark, grpNeed}) {
         FitBoxes(group, group->width() - RightMargin);
     }
