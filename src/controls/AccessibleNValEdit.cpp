@@ -83,7 +83,9 @@ QVariant AccessibleNValEdit::minimumValue() const
 
 QVariant AccessibleNValEdit::minimumStepSize() const
 {
-    return static_cast<double>(NumberField()->Entry().SmallestStep());
+    // The last place that a typed number can have: the fixed decimals, or any of the digits.
+    const int decimals = NumberField()->FixDecimal();
+    return decimals >= 0 ? std::pow(10.0, -decimals) : static_cast<double>(NumberField()->Entry().SmallestStep());
 }
 
 void InstallAccessibleNValEdit()
