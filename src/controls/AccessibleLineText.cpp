@@ -75,7 +75,7 @@ void AccessibleLineText::setText(QAccessible::Text, const QString&) {}
 QAccessible::State AccessibleLineText::state() const
 {
     QAccessible::State state = QAccessibleWidget::state();
-    state.editable = !Field()->isReadOnly();
+    state.editable = Field()->isEnabled() && !Field()->isReadOnly();
     state.readOnly = Field()->isReadOnly();
     state.selectableText = true;
     return state;

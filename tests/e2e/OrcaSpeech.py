@@ -150,7 +150,7 @@ def main():
             break
     wait_for_speech(log, heard_as(node), f"Tab to «{node.name}»")
     press(log, "space")
-    said = wait_for_speech(log, ["notification", f"{length} 文字", "クリップボード"], f"Space on «{node.name}»")
+    said = wait_for_speech(log, [f"{length} 文字", "クリップボード"], f"Space on «{node.name}»")
     password = subprocess.run(["xclip", "-o", "-selection", "clipboard"], capture_output=True, text=True,
                               timeout=5).stdout
     if len(password) != length:
