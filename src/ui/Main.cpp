@@ -12,6 +12,7 @@
 #include "ui/Announce.h"
 #include "ui/Clipboard.h"
 #include "ui/ErrorBox.h"
+#include "ui/FocusRing.h"
 #include "ui/StrengthTip.h"
 #include "ui/UpDown.h"
 #include "ui/WindowFrame.h"
@@ -65,6 +66,7 @@ TfrmMain::TfrmMain(std::unique_ptr<SettingsBackend> settings, std::unique_ptr<Ra
     InstallAccessibleWindow();
     CreateControls();
     BindHandlers();
+    ShowFocusRing(this);
 }
 
 TfrmMain::~TfrmMain()
