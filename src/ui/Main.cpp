@@ -9,6 +9,7 @@
 #include "generation/Pools.h"
 #include "settings/SettingsStore.h"
 #include "ui/AccessibleWindow.h"
+#include "ui/BoundaryStyle.h"
 #include "ui/Announce.h"
 #include "ui/Clipboard.h"
 #include "ui/ErrorBox.h"
@@ -67,6 +68,7 @@ TfrmMain::TfrmMain(std::unique_ptr<SettingsBackend> settings, std::unique_ptr<Ra
     CreateControls();
     BindHandlers();
     ShowFocusRing(this);
+    OutlineWhereBackgroundsMeet(this);
 }
 
 TfrmMain::~TfrmMain()

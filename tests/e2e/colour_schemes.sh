@@ -2,9 +2,32 @@
 # The window under the colour schemes that users run it in (schemes.sh). In each, the
 # password's label, the password and the active length field's number stand out from their
 # background by at least the WCAG ratio for text, 4.5:1; a screenshot of each scheme goes to
-# the artifacts.
+# the artifacts. Under the high-contrast scheme, where the window and the fields share one
+# background, every box, radio button and field of the layout is seen by its outline, which
+# stands 3:1 from the background (the WCAG ratio for a control's boundary).
 source "$(dirname "$0")/harness.sh"
 source "$(dirname "$0")/schemes.sh"
+
+readonly BOUNDARY_RATIO=3
+# ExpectOutlined SCHEME: in the screenshot scheme-SCHEME, the indicator of each box and radio
+# button (the square at its left, as high as the control) and the left edge of each field
+# (three pixels either side of it) stand out from their background.
+ExpectOutlined() {
+    local name left top width height probe measured ratio edge background faint=()
+    while read -r name left top width height _; do
+        case $name in
+        chk* | opt*) probe=("$left" "$top" "$height" "$height") ;;
+        num* | txt*) probe=($((left - 3)) $((top + 3)) 6 $((height - 6))) ;;
+        *) continue ;;
+        esac
+        measured=$(convert "$PELLOX_E2E_ARTIFACTS/scheme-$1.png" ppm:- |
+            /usr/bin/python3 "$CONTRAST_PROBE" "${probe[@]}" 0) || Fail "no outline measured for $name"
+        read -r ratio edge background <<<"$measured"
+        Step "$1: the outline of $name $ratio:1 ($edge on $background)"
+        awk -v r="$ratio" -v w="$BOUNDARY_RATIO" 'BEGIN { exit !(r >= w) }' ||
+            UNREADABLE+=("under $1 the outline of $name stands $ratio:1 from its background, below $BOUNDARY_RATIO:1")
+    done <<<"$E2E_LAYOUT"
+}
 
 StartDisplay
 for scheme in light darker adwaita-dark gtk3-adwaita-dark high-contrast; do
@@ -15,6 +38,7 @@ for scheme in light darker adwaita-dark gtk3-adwaita-dark high-contrast; do
     FindWindow
     Generate
     ExpectReadableText "$scheme"
+    [ "$scheme" != high-contrast ] || ExpectOutlined "$scheme"
     ClosePellox
 done
 ExpectNoneUnreadable
