@@ -12,10 +12,10 @@ namespace pellox {
 
 namespace {
 
-// The ring stands one pixel out from the control and one pixel in, so that it keeps clear of
-// the neighbour a pixel away and still covers the control's own edge.
-constexpr int RingOutside = 1;
-constexpr int RingWidth = 2;
+// The ring covers the control's own edge and stands two pixels out from it, so that it shows
+// in full where the edge already has the ring's colour, as a high-contrast frame has.
+constexpr int RingOutside = 2;
+constexpr int RingWidth = 3;
 
 double Luminance(const QColor& colour)
 {
