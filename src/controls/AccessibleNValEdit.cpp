@@ -90,11 +90,8 @@ QVariant AccessibleNValEdit::minimumStepSize() const
 
 void InstallAccessibleNValEdit()
 {
-    static const bool installed = [] {
-        QAccessible::installFactory(&MakeAccessibleNValEdit);
-        return true;
-    }();
-    static_cast<void>(installed);
+    // Qt keeps a factory once, however often it is installed.
+    QAccessible::installFactory(&MakeAccessibleNValEdit);
 }
 
 } // namespace pellox

@@ -33,7 +33,7 @@ private:
     TNValEdit* NumberField() const;
 };
 
-// Makes every numeric field answer a screen reader with AccessibleNValEdit; once is enough.
+// Makes every numeric field answer a screen reader with AccessibleNValEdit.
 void InstallAccessibleNValEdit();
 
 } // namespace pellox

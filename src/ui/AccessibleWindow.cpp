@@ -32,11 +32,8 @@ QAccessibleInterface* MakeAccessibleWindow(const QString& className, QObject* ob
 
 void InstallAccessibleWindow()
 {
-    static const bool installed = [] {
-        QAccessible::installFactory(&MakeAccessibleWindow);
-        return true;
-    }();
-    static_cast<void>(installed);
+    // Qt keeps a factory once, however often it is installed.
+    QAccessible::installFactory(&MakeAccessibleWindow);
 }
 
 } // namespace pellox

@@ -4,7 +4,7 @@
 
 namespace pellox {
 
-// Makes the window and its password field answer a screen reader so; once is enough.
+// Makes the window and its password field answer a screen reader so.
 void InstallAccessibleWindow();
 
 } // namespace pellox

@@ -34,11 +34,8 @@ QAccessibleInterface* MakeAccessibleNotification(const QString& className, QObje
 
 void Announce(QWidget* window, const QString& message)
 {
-    static const bool installed = [] {
-        QAccessible::installFactory(&MakeAccessibleNotification);
-        return true;
-    }();
-    static_cast<void>(installed);
+    // Qt keeps a factory once, however often it is installed.
+    QAccessible::installFactory(&MakeAccessibleNotification);
     auto* notification = window->findChild<TNotification*>(QString(), Qt::FindDirectChildrenOnly);
     if (notification == nullptr) {
         notification = new TNotification(window);
