@@ -157,7 +157,8 @@ TEST_F(AccessibleNValEditTest, ItsTextIsReadToTheLastCharacterAndEndsThere)
     EXPECT_EQ(text->textAtOffset(3, QAccessible::LineBoundary, &start, &end), QStringLiteral("123"));
     EXPECT_EQ(text->textBeforeOffset(3, QAccessible::CharBoundary, &start, &end), QStringLiteral("3"));
     EXPECT_EQ(start, 2);
-    // After the last character there is none, and no word; Qt's own line edit hangs on the word.
+    // After the last character there is none, and no word, both ending where the text ends. Qt's
+    // own line edit puts them at -1, and over AT-SPI it sent no answer at all for the word.
     for (const auto boundary : {QAccessible::CharBoundary, QAccessible::WordBoundary}) {
         EXPECT_EQ(text->textAtOffset(3, boundary, &start, &end), QString());
         EXPECT_EQ(start, 3);
