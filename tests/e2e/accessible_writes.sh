@@ -4,10 +4,7 @@
 # field, nothing shown without a name. Its writes to a length field are made as typed keys
 # are, or refused, so that 生成 makes as many characters as the field shows; its writes to
 # the password field change nothing.
-if [ -z "${PELLOX_E2E_SESSION:-}" ]; then
-    export PELLOX_E2E_SESSION=1
-    exec timeout 55 dbus-run-session -- bash "$0" "$@"
-fi
+source "$(dirname "$0")/session.sh" 55 "$@"
 source "$(dirname "$0")/harness.sh"
 WRITER="$(dirname "$0")/AccessibleWrites.py"
 

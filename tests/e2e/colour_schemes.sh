@@ -6,10 +6,7 @@
 # the high-contrast scheme, where the window and the fields share one background, every box,
 # radio button and field of the layout is seen by its outline, which stands 3:1 from the
 # background (the WCAG ratio for a control's boundary). The screenshots go to the artifacts.
-if [ -z "${PELLOX_E2E_SESSION:-}" ]; then
-    export PELLOX_E2E_SESSION=1
-    exec timeout 58 dbus-run-session -- bash "$0" "$@"
-fi
+source "$(dirname "$0")/session.sh" 115 "$@"
 source "$(dirname "$0")/harness.sh"
 source "$(dirname "$0")/schemes.sh"
 source "$(dirname "$0")/focus.sh"

@@ -5,10 +5,7 @@
 # the fixed length is heard as its new number, a checked box as checked, and after 生成 a
 # message tells how many characters the new password has and that it is on the clipboard.
 # Shift+Tab back to the password field reads the whole password.
-if [ -z "${PELLOX_E2E_SESSION:-}" ]; then
-    export PELLOX_E2E_SESSION=1
-    exec timeout 55 dbus-run-session -- bash "$0" "$@"
-fi
+source "$(dirname "$0")/session.sh" 55 "$@"
 source "$(dirname "$0")/harness.sh"
 
 StartDisplay
