@@ -21,8 +21,9 @@ mkdir -p "$E2E_WORK/orca"
 # Orca writes its debug log through a buffer; line by line, each thing it says is there at once.
 echo 'import orca.debug; orca.debug.debugFile.reconfigure(line_buffering=True)' \
     >"$E2E_WORK/orca/orca-customizations.py"
-# Orca's own settings stay in the scenario's folders; its speech goes to the debug log alone.
-HOME="$E2E_WORK/home" XDG_CONFIG_HOME="$E2E_WORK/config" XDG_DATA_HOME="$E2E_WORK/orca" \
+# Orca's own settings stay in the scenario's folders; its speech goes to the debug log alone,
+# in English, whose role names AT-SPI gives too.
+env -u LANGUAGE -u LC_ALL LANG=C.UTF-8 HOME="$E2E_WORK/home" XDG_CONFIG_HOME="$E2E_WORK/config" XDG_DATA_HOME="$E2E_WORK/orca" \
     orca --user-prefs "$E2E_WORK/orca" --debug-file "$E2E_WORK/orca.log" >"$E2E_WORK/orca.out" 2>&1 &
 ORCA_PID=$!
 # Its log goes with the screenshots, to tell what it said.
