@@ -50,7 +50,9 @@ QString Cut(const QString& text, Piece piece, int* startOffset, int* endOffset)
 
 } // namespace
 
-AccessibleLineText::AccessibleLineText(QLineEdit* field, QAccessible::Role role) : QAccessibleWidget(field, role) {}
+AccessibleLineText::AccessibleLineText(QLineEdit* field, QAccessible::Role role)
+    : QAccessibleWidget(field, role)
+{}
 
 QLineEdit* AccessibleLineText::Field() const { return static_cast<QLineEdit*>(widget()); }
 
@@ -92,7 +94,10 @@ void AccessibleLineText::selection(int selectionIndex, int* startOffset, int* en
 
 int AccessibleLineText::selectionCount() const { return Field()->hasSelectedText() ? 1 : 0; }
 
-void AccessibleLineText::addSelection(int startOffset, int endOffset) { setSelection(0, startOffset, endOffset); }
+void AccessibleLineText::addSelection(int startOffset, int endOffset)
+{
+    setSelection(0, startOffset, endOffset);
+}
 
 void AccessibleLineText::removeSelection(int selectionIndex)
 {
@@ -122,8 +127,8 @@ QString AccessibleLineText::text(int startOffset, int endOffset) const
     return all.mid(startOffset, endOffset - startOffset);
 }
 
-QString AccessibleLineText::textAtOffset(int offset, QAccessible::TextBoundaryType boundaryType, int* startOffset,
-                                         int* endOffset) const
+QString AccessibleLineText::textAtOffset(int offset, QAccessible::TextBoundaryType boundaryType,
+                                         int* startOffset, int* endOffset) const
 {
     const QString all = Field()->text();
     const int at = std::clamp(offset, 0, static_cast<int>(all.size()));
@@ -139,8 +144,8 @@ QString AccessibleLineText::textBeforeOffset(int offset, QAccessible::TextBounda
     return Cut(all, before, startOffset, endOffset);
 }
 
-QString AccessibleLineText::textAfterOffset(int offset, QAccessible::TextBoundaryType boundaryType, int* startOffset,
-                                            int* endOffset) const
+QString AccessibleLineText::textAfterOffset(int offset, QAccessible::TextBoundaryType boundaryType,
+                                            int* startOffset, int* endOffset) const
 {
     const QString all = Field()->text();
     const int length = static_cast<int>(all.size());

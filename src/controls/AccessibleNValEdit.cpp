@@ -85,7 +85,8 @@ QVariant AccessibleNValEdit::minimumStepSize() const
 {
     // The last place that a typed number can have: the fixed decimals, or any of the digits.
     const int decimals = NumberField()->FixDecimal();
-    return decimals >= 0 ? std::pow(10.0, -decimals) : static_cast<double>(NumberField()->Entry().SmallestStep());
+    return decimals >= 0 ? std::pow(10.0, -decimals)
+                         : static_cast<double>(NumberField()->Entry().SmallestStep());
 }
 
 void InstallAccessibleNValEdit()

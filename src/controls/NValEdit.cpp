@@ -249,13 +249,14 @@ void TNValEdit::setText(const QString& text) { entry_.HandleSetText(text.toStdSt
 
 const NumberEntry& TNValEdit::Entry() const { return entry_; }
 
-bool TNValEdit::EditAsTyped(int start, int end, const QString& characters)
+void TNValEdit::EditAsTyped(int start, int end, const QString& characters)
 {
     const int length = static_cast<int>(text().size());
     const bool insertion = start == end;
-    if (!isEnabled() || isReadOnly() || start < 0 || end > length || start > end || (insertion && start != length)) {
+    if (!isEnabled() || isReadOnly() || start < 0 || end > length || start > end ||
+        (insertion && start != length)) {
         MessageBeep();
-        return false;
+        return;
     }
     if (insertion) {
         window_->PlaceCaret(length);
@@ -264,7 +265,7 @@ bool TNValEdit::EditAsTyped(int start, int end, const QString& characters)
     }
     if (characters.isEmpty()) {
         entry_.HandleKeyDown(EntryKey::Delete);
-        return true;
+        return;
     }
     for (const char32_t ch : characters.toStdU32String()) {
         // A control character would be a key chord (Ctrl+V pastes), which no typed text holds.
@@ -272,7 +273,6 @@ bool TNValEdit::EditAsTyped(int start, int end, const QString& characters)
             entry_.HandleChar(ch);
         }
     }
-    return true;
 }
 
 // Events.

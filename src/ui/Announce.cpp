@@ -4,7 +4,9 @@ namespace pellox {
 
 void AnnounceMadePassword(QWidget* window, qsizetype length)
 {
-    Announce(window, QStringLiteral("%1 文字の新しいパスワードを生成し、クリップボードにコピーしました。").arg(length));
+    Announce(
+        window,
+        QStringLiteral("%1 文字の新しいパスワードを生成し、クリップボードにコピーしました。").arg(length));
 }
 
 } // namespace pellox

@@ -21,12 +21,12 @@ public:
                        const QWidget* widget) const override
     {
         QProxyStyle::drawPrimitive(element, option, painter, widget);
-        const bool outlined =
-            element == PE_IndicatorCheckBox || element == PE_IndicatorRadioButton || element == PE_PanelLineEdit;
+        const bool outlined = element == PE_IndicatorCheckBox || element == PE_IndicatorRadioButton ||
+                              element == PE_PanelLineEdit;
         // Disabled fields often take the window's background, and stay outlined by the style.
         const QPalette& palette = option->palette;
-        if (!outlined ||
-            palette.color(QPalette::Active, QPalette::Window) != palette.color(QPalette::Active, QPalette::Base)) {
+        if (!outlined || palette.color(QPalette::Active, QPalette::Window) !=
+                             palette.color(QPalette::Active, QPalette::Base)) {
             return;
         }
         painter->save();

@@ -20,6 +20,9 @@ QVariant TPasswordField::inputMethodQuery(Qt::InputMethodQuery query) const
 
 void TPasswordField::inputMethodEvent(QInputMethodEvent* event) { event->ignore(); }
 
+// A keyboard focus selects the whole password, as QLineEdit's own does, but only once the
+// focus has been told: a screen reader then says the field first and then the whole password
+// selected, where the selection coming first left it the field's name and part of its text.
 void TPasswordField::focusInEvent(QFocusEvent* event)
 {
     const Qt::FocusReason reason = event->reason();

@@ -72,7 +72,8 @@ struct TextWrite {
 
 std::ostream& operator<<(std::ostream& out, const TextWrite& write) { return out << write.what; }
 
-class AccessibleTextWriteTest : public AccessibleNValEditTest, public ::testing::WithParamInterface<TextWrite> {};
+class AccessibleTextWriteTest : public AccessibleNValEditTest,
+                                public ::testing::WithParamInterface<TextWrite> {};
 
 TEST_P(AccessibleTextWriteTest, IsTypedAsKeysOrRefused)
 {
@@ -96,7 +97,10 @@ INSTANTIATE_TEST_SUITE_P(
                       TextWrite{"digits put at the end, typed after the number", 1, 1, "2", "82", 0},
                       TextWrite{"digits put before the number, where no caret goes", 0, 0, "2", "8", 1},
                       TextWrite{"the whole text taken away", 0, 1, "", "0", 0},
-                      TextWrite{"the Ctrl+V character, which pastes nothing", 0, 1, "\x16" "4", "4", 0},
+                      TextWrite{"the Ctrl+V character, which pastes nothing", 0, 1,
+                                "\x16"
+                                "4",
+                                "4", 0},
                       TextWrite{"an end beyond the text", 0, 5, "3", "8", 1}));
 
 TEST_F(AccessibleNValEditTest, ASetTextContentsIsTypedOverTheWholeText)

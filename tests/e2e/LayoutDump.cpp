@@ -13,7 +13,8 @@ void Print(const pellox::ControlPlace& place)
 {
     const pellox::ControlPlace shown = pellox::InWindow(place);
     std::printf("%.*s %d %d %d %d %.*s\n", static_cast<int>(shown.Name.size()), shown.Name.data(), shown.Left,
-                shown.Top, shown.Width, shown.Height, static_cast<int>(place.Parent.size()), place.Parent.data());
+                shown.Top, shown.Width, shown.Height, static_cast<int>(place.Parent.size()),
+                place.Parent.data());
 }
 
 } // namespace
