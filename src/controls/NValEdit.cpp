@@ -1,8 +1,10 @@
 #include "controls/NValEdit.h"
 
+#include "controls/AccessibleNValEdit.h"
 #include "controls/Beep.h"
 #include "controls/EntryWindow.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -187,11 +189,17 @@ void TNValEdit::Window::SetFontColor(Color color)
 TNValEdit::TNValEdit(QWidget* parent)
     : QLineEdit(parent), window_(std::make_unique<Window>(*this)), entry_(*window_)
 {
+    InstallAccessibleNValEdit();
     setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     setAttribute(Qt::WA_InputMethodEnabled, false);
     // Dropped text would be QLineEdit's own editing.
     setAcceptDrops(false);
     connect(this, &QLineEdit::textChanged, this, [this] {
+        // A screen reader says the new number, as after a step of the spinner.
+        if (QAccessible::isActive()) {
+            QAccessibleValueChangeEvent changed(this, static_cast<double>(Value()));
+            QAccessible::updateAccessibility(&changed);
+        }
         if (!entry_.Loading()) {
             emit Changed();
         }
@@ -240,6 +248,32 @@ void TNValEdit::EndLoading() { entry_.EndLoading(); }
 void TNValEdit::setText(const QString& text) { entry_.HandleSetText(text.toStdString()); }
 
 const NumberEntry& TNValEdit::Entry() const { return entry_; }
+
+void TNValEdit::EditAsTyped(int start, int end, const QString& characters)
+{
+    const int length = static_cast<int>(text().size());
+    const bool insertion = start == end;
+    if (!isEnabled() || isReadOnly() || start < 0 || end > length || start > end ||
+        (insertion && start != length)) {
+        MessageBeep();
+        return;
+    }
+    if (insertion) {
+        window_->PlaceCaret(length);
+    } else {
+        setSelection(start, end - start);
+    }
+    if (characters.isEmpty()) {
+        entry_.HandleKeyDown(EntryKey::Delete);
+        return;
+    }
+    for (const char32_t ch : characters.toStdU32String()) {
+        // A control character would be a key chord (Ctrl+V pastes), which no typed text holds.
+        if (ch >= U' ' && ch != U'\x7f') {
+            entry_.HandleChar(ch);
+        }
+    }
+}
 
 // Events.
 

@@ -62,6 +62,12 @@ public:
 
     const NumberEntry& Entry() const;
 
+    // An edit that an assistive program asks for, made as the keyboard makes it: the characters
+    // typed one by one over the text from start to end, or Delete pressed on it when there are
+    // none. The caret cannot stand inside the number, so an insertion anywhere but at the end
+    // is refused, as is any edit of a disabled or read-only field; a refusal beeps.
+    void EditAsTyped(int start, int end, const QString& characters);
+
     // The input method stays closed: the field takes plain keys, never composed text.
     QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
 

@@ -79,6 +79,10 @@ public:
     // The text that ShowValue draws for the present state, without drawing it.
     std::string DisplayedText() const;
 
+    // The range that SetValue keeps a nonzero Value within, and a typed digit too.
+    long double SmallestStep() const;
+    long double LargestValue() const;
+
     // Editing. HandleKeyDown and HandleChar say whether the edit window gets the key too.
     bool HandleKeyDown(EntryKey key);
     bool HandleChar(char32_t ch);
@@ -118,9 +122,6 @@ private:
     void WriteText(const std::string& text);
     void ParseWindowText();
     bool HasSelection() const;
-    // The range that SetValue keeps a nonzero Value within, and a typed digit too.
-    long double SmallestStep() const;
-    long double LargestValue() const;
 
     EntryWindow& window_;
 

@@ -8,8 +8,12 @@
 #include "generation/ComposePassword.h"
 #include "generation/Pools.h"
 #include "settings/SettingsStore.h"
+#include "ui/AccessibleWindow.h"
+#include "ui/Announce.h"
+#include "ui/BoundaryStyle.h"
 #include "ui/Clipboard.h"
 #include "ui/ErrorBox.h"
+#include "ui/FocusRing.h"
 #include "ui/StrengthTip.h"
 #include "ui/UpDown.h"
 #include "ui/WindowFrame.h"
@@ -61,8 +65,11 @@ TfrmMain::TfrmMain(std::unique_ptr<SettingsBackend> settings, std::unique_ptr<Ra
                    QWidget* parent)
     : QWidget(parent), settings_(std::move(settings)), random_(std::move(random))
 {
+    InstallAccessibleWindow();
     CreateControls();
     BindHandlers();
+    ShowFocusRing(this);
+    OutlineWhereBackgroundsMeet(this);
 }
 
 TfrmMain::~TfrmMain()
@@ -338,7 +345,9 @@ void TfrmMain::cmdMakeClick()
         PutPasswordOnClipboard(*password);
     } catch (const ClipboardError& error) {
         ShowErrorBox(QString::fromUtf8(error.what()));
+        return;
     }
+    AnnounceMadePassword(this, static_cast<qsizetype>(password->size()));
 }
 
 void TfrmMain::ApplyStoredValue(SettingId id, const StoredChoices& choices)

@@ -171,6 +171,8 @@ void TfrmMain::CreateControls()
     for (QWidget* container : containers) {
         FitBoxes(container, container->width() - RightMargin);
     }
+    // Without caption or room it shows nothing; hidden, a screen reader meets no nameless label.
+    Control<"lblAbout">()->hide();
 
     SetTabOrder();
 }

@@ -1,6 +1,8 @@
 #include "ui/PasswordField.h"
 
+#include <QFocusEvent>
 #include <QInputMethodEvent>
+#include <QTimer>
 
 namespace pellox {
 
@@ -17,5 +19,24 @@ QVariant TPasswordField::inputMethodQuery(Qt::InputMethodQuery query) const
 }
 
 void TPasswordField::inputMethodEvent(QInputMethodEvent* event) { event->ignore(); }
+
+// A keyboard focus selects the whole password, as QLineEdit's own does, but only once the
+// focus has been told: a screen reader then says the field first and then the whole password
+// selected, where the selection coming first left it the field's name and part of its text.
+void TPasswordField::focusInEvent(QFocusEvent* event)
+{
+    const Qt::FocusReason reason = event->reason();
+    const bool selects =
+        reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason || reason == Qt::ShortcutFocusReason;
+    QFocusEvent plain(event->type(), selects ? Qt::OtherFocusReason : reason);
+    QLineEdit::focusInEvent(&plain);
+    if (selects) {
+        QTimer::singleShot(0, this, [this] {
+            if (hasFocus()) {
+                selectAll();
+            }
+        });
+    }
+}
 
 } // namespace pellox

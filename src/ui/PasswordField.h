@@ -8,6 +8,7 @@
 namespace pellox {
 
 class TPasswordField : public QLineEdit {
+    Q_OBJECT
 public:
     explicit TPasswordField(QWidget* parent = nullptr);
 
@@ -15,6 +16,7 @@ public:
 
 protected:
     void inputMethodEvent(QInputMethodEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
 };
 
 } // namespace pellox

@@ -59,4 +59,5 @@ def main():
     print("%.2f #%02x%02x%02x #%02x%02x%02x" % ((ratio(text, background),) + text + background))
 
 
-main()
+if __name__ == "__main__":
+    main()

@@ -1,57 +1,51 @@
 #!/usr/bin/env bash
-# The window under the colour schemes that users run it in: the light default, qt6ct's
-# "darker", the Adwaita-Dark style, the GTK platform theme with Adwaita:dark, and a
-# yellow-on-black high-contrast scheme. In each, the password's label, the password and the
-# active length field's number stand out from their background by at least the WCAG ratio
-# for text, 4.5:1; a screenshot of each scheme goes to the artifacts.
+# The window under the colour schemes that users run it in (schemes.sh). In each, the
+# password's label, the password and the active length field's number stand out from their
+# background by at least the WCAG ratio for text, 4.5:1, and the keyboard focus can be seen
+# on each kind of control (focus.sh; where each control stands is asked over AT-SPI). Under
+# the high-contrast scheme, where the window and the fields share one background, every box,
+# radio button and field of the layout is seen by its outline, which stands 3:1 from the
+# background (the WCAG ratio for a control's boundary). The screenshots go to the artifacts.
+source "$(dirname "$0")/session.sh" 115 "$@"
 source "$(dirname "$0")/harness.sh"
+source "$(dirname "$0")/schemes.sh"
+source "$(dirname "$0")/focus.sh"
 
-# The desktop's own choices stay out: each scheme below sets its own.
-unset QT_QPA_PLATFORMTHEME QT_STYLE_OVERRIDE GTK_THEME
-
-# Qt6ct's colour roles in Qt's order, from WindowText to PlaceholderText: yellow text and
-# lines on black, the selection in cyan.
-HighContrastScheme() {
-    local y=#ffffff00 k=#ff000000 c=#ff00ffff
-    local colours="$y, $k, $y, $y, $y, $y, $y, $y, $y, $k, $k, $y, $c, $k, $c, $c, $k, $k, $k, $y, $y"
-    printf '[ColorScheme]\nactive_colors=%s\ndisabled_colors=%s\ninactive_colors=%s\n' \
-        "$colours" "$colours" "$colours"
+readonly BOUNDARY_RATIO=3
+# ExpectOutlined SCHEME: in the screenshot scheme-SCHEME, the indicator of each box and radio
+# button (the square at its left, as high as the control) and the left edge of each field
+# (three pixels either side of it) stand out from their background.
+ExpectOutlined() {
+    local name left top width height probe measured ratio edge background
+    while read -r name left top width height _; do
+        case $name in
+        chk* | opt*) probe=("$left" "$top" "$height" "$height") ;;
+        num* | txt*) probe=($((left - 3)) $((top + 3)) 6 $((height - 6))) ;;
+        *) continue ;;
+        esac
+        measured=$(convert "$PELLOX_E2E_ARTIFACTS/scheme-$1.png" ppm:- |
+            /usr/bin/python3 "$CONTRAST_PROBE" "${probe[@]}" 0) || Fail "no outline measured for $name"
+        read -r ratio edge background <<<"$measured"
+        Step "$1: the outline of $name $ratio:1 ($edge on $background)"
+        awk -v r="$ratio" -v w="$BOUNDARY_RATIO" 'BEGIN { exit !(r >= w) }' ||
+            UNREADABLE+=("under $1 the outline of $name stands $ratio:1 from its background, below $BOUNDARY_RATIO:1")
+    done <<<"$E2E_LAYOUT"
 }
 
-# UseQt6ct SCHEME-FILE: qt6ct's settings with that colour scheme, under the Fusion style.
-UseQt6ct() {
-    mkdir -p "$E2E_WORK/config/qt6ct"
-    printf '[Appearance]\ncolor_scheme_path=%s\ncustom_palette=true\nstyle=Fusion\n' "$1" \
-        >"$E2E_WORK/config/qt6ct/qt6ct.conf"
-}
-
-HighContrastScheme >"$E2E_WORK/high-contrast.conf"
 StartDisplay
-for scheme in light darker adwaita-dark gtk3-adwaita-dark high-contrast; do
+StartAccessibilityBus
+for scheme in light darker adwaita adwaita-dark gtk3-adwaita-dark high-contrast; do
     Step "scheme $scheme"
-    rm -rf "$E2E_WORK/config/qt6ct"
-    case $scheme in
-    light) settings=() ;;
-    darker)
-        UseQt6ct /usr/share/qt6ct/colors/darker.conf
-        settings=(QT_QPA_PLATFORMTHEME=qt6ct)
-        ;;
-    adwaita-dark) settings=(QT_STYLE_OVERRIDE=Adwaita-Dark) ;;
-    gtk3-adwaita-dark) settings=(QT_QPA_PLATFORMTHEME=gtk3 GTK_THEME=Adwaita:dark) ;;
-    high-contrast)
-        UseQt6ct "$E2E_WORK/high-contrast.conf"
-        settings=(QT_QPA_PLATFORMTHEME=qt6ct)
-        ;;
-    esac
+    UseScheme "$scheme"
     PrepareSettings
-    export "${settings[@]}"
     StartPellox
     FindWindow
     Generate
     ExpectReadableText "$scheme"
+    [ "$scheme" != high-contrast ] || ExpectOutlined "$scheme"
+    PressKeys shift+Tab
+    ExpectFocusSeen "$scheme"
     ClosePellox
-    for setting in "${settings[@]}"; do
-        unset "${setting%%=*}"
-    done
 done
 ExpectNoneUnreadable
+ExpectNoFaintFocus

@@ -3,10 +3,7 @@
 # used from the keyboard: the desktop shows the window with its title and app id and lets it
 # be closed but neither maximised nor resized, 生成 puts the password where wl-paste reads it,
 # it stays there after Alt+F4 closes the window, and another program's wl-copy ends the program.
-if [ -z "${PELLOX_E2E_SESSION:-}" ]; then
-    export PELLOX_E2E_SESSION=1
-    exec timeout 50 dbus-run-session -- bash "$0" "$@"
-fi
+source "$(dirname "$0")/session.sh" 50 "$@"
 source "$(dirname "$0")/harness.sh"
 source "$(dirname "$0")/desktops.sh"
 

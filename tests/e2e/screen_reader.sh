@@ -2,10 +2,7 @@
 # As a screen reader sees the window: over AT-SPI, in a D-Bus session of its own, the
 # button named 生成 is found in the accessible tree and its action pressed; the
 # clipboard then holds a new password.
-if [ -z "${PELLOX_E2E_SESSION:-}" ]; then
-    export PELLOX_E2E_SESSION=1
-    exec timeout 50 dbus-run-session -- bash "$0" "$@"
-fi
+source "$(dirname "$0")/session.sh" 50 "$@"
 source "$(dirname "$0")/harness.sh"
 
 StartDisplay

@@ -2,8 +2,9 @@
 # A Windows user who turned high contrast on, yellow on black, as Windows stores it: the flag
 # of the high-contrast setting, the visual style off and the colour set under Control Panel.
 # The window takes the system's colours, and its label, password and active length field read
-# at the WCAG ratio for text.
+# at the WCAG ratio for text; the keyboard focus is seen on every kind of control (focus.sh).
 source "$(dirname "$0")/harness.sh"
+source "$(dirname "$0")/../focus.sh"
 
 StartDisplay
 CreatePrefix
@@ -23,5 +24,8 @@ StartPellox
 FindWindow
 Generate
 ExpectReadableText wine-high-contrast
+PressKeys shift+Tab
+ExpectFocusSeen wine-high-contrast
 ClosePellox
 ExpectNoneUnreadable
+ExpectNoFaintFocus
