@@ -92,6 +92,8 @@ list(APPEND CPACK_GENERATOR NSIS)
 list(APPEND CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/PelloxInstallerFiles.cmake)
 # The zip's folder entries carry the staged folders' modes, which the installing umask sets.
 list(APPEND CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/PelloxStagedFolders.cmake)
+# Its members in a sorted order, whatever order the disk lists them in.
+list(APPEND CPACK_POST_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/PelloxZipMembers.cmake)
 # The installer shows the window's icon; its version texts are the programs', with its own
 # description, in a file that the installer's script includes.
 get_target_property(CPACK_NSIS_MUI_ICON pellox PELLOX_ICON_FILE)
