@@ -59,10 +59,13 @@ for file in $binaries; do
 done
 echo "--- no debug sections in $(wc -l <<<"$binaries") DLLs and programs"
 
-# The same files from any machine. No DLL or program carries the time of its build in its header:
-# it holds 0, the time of Qt's Debian source package, or, for a DLL of the compiler's runtime,
-# the time of Debian's own file that it was copied from. Nor does one hold a folder of the
-# machine that built it: the tree, the build folder, the cache that holds Qt, the home folder.
+# The same files from any machine. No DLL or program carries the time of its build: its file
+# header and its export table hold 0, the time of the commit built (the build's own programs,
+# which strip stamps), the time of Qt's Debian source package, or, for a DLL of the compiler's
+# runtime, the time of Debian's own file that it was copied from. Nor does one hold a folder of
+# the machine that built it: the tree, the build folder, the cache that holds Qt, the home folder.
+commit_time=$(sed -n 's/^set(CPACK_PELLOX_SOURCE_DATE_EPOCH "\([0-9]*\)")$/\1/p' "$build/CPackConfig.cmake")
+[ -n "$commit_time" ] || Fail "the build's CPackConfig.cmake names no source date"
 qt_source_time=$(zcat /usr/share/doc/qt6-base-dev/changelog.Debian.gz | dpkg-parsechangelog -l - -STimestamp)
 qt_dir=$(sed -n 's/^Qt6_DIR:PATH=//p' "$build/CMakeCache.txt")
 [ -n "$qt_dir" ] || Fail "the build names no Qt6_DIR"
@@ -70,15 +73,26 @@ builder_folders=("$(sed -n 's/^CMAKE_HOME_DIRECTORY:INTERNAL=//p' "$build/CMakeC
     "$(dirname "$(dirname "$(dirname "$(dirname "$qt_dir")")")")")
 [ "${HOME:-/}" = / ] || builder_folders+=("$HOME")
 IFS=';' read -r -a dll_dirs <"$build/wine-path"
+# PeTimes FILE: the TimeDateStamp of the file header (4 bytes, 8 after the PE signature, whose
+# place the DOS header gives at 0x3C) and that of the export table, if it has one.
+PeTimes() {
+    local signature hex
+    signature=$(od -An -tu4 -j 60 -N 4 "$1" | tr -d ' ')
+    od -An -tu4 -j $((signature + 8)) -N 4 "$1" | tr -d ' '
+    for hex in $("$objdump" -p "$1" | awk '$1 == "Time/Date" && $2 == "stamp" { print $3 }'); do
+        echo $((16#$hex))
+    done
+}
 for file in $binaries; do
-    stamp=$(( 16#$("$objdump" -p "$folder/$file" | awk '$1 == "Time/Date" && $2 == "stamp" { print $3 }') ))
-    allowed=(0 "$qt_source_time")
+    allowed=(0 "$commit_time" "$qt_source_time")
     for dir in "${dll_dirs[@]}"; do
         original=${dir#Z:}/$(basename "$file")
         [ -f "$original" ] && dpkg -S "$original" >/dev/null 2>&1 && allowed+=("$(stat -c %Y "$original")")
     done
-    printf '%s\n' "${allowed[@]}" | grep -qx "$stamp" ||
-        Fail "$file carries the time $(date -u -d "@$stamp" '+%F %T') in its header, the time of no source"
+    for stamp in $(PeTimes "$folder/$file"); do
+        printf '%s\n' "${allowed[@]}" | grep -qx "$stamp" ||
+            Fail "$file carries the time $(date -u -d "@$stamp" '+%F %T') UTC, the time of no source"
+    done
     for path in "${builder_folders[@]}"; do
         ! grep -qaF "$path/" "$folder/$file" || Fail "$file holds the builder's folder $path"
     done
