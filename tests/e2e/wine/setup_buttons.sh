@@ -48,6 +48,7 @@ ExpectButtonsFit() {
 # The question asked while Pellox runs from the installed folder, after インストール.
 ExpectQuestionFits() {
     StartFromShortcut
+    FindWindow
     StartSetup wine "$PELLOX_E2E_INSTALLER"
     # The page shows with the side image that the finish page takes, unpacked already.
     local image
