@@ -90,7 +90,7 @@ for build in "first 022 UTC ext4" "second-tree-with-a-longer-name 077 Asia/Tokyo
         Quietly "$tree.log" "$cpack" --config "build/$preset/CPackConfig.cmake" -B "$tree/package"
     )
     # The packages out of the tree, so that the next tree's filesystem has the room.
-    made=$(cd "$tree/package" && find . -maxdepth 1 -type f \( -name '*.deb' -o -name '*.zip' -o -name '*.exe' \) | sort)
+    made=$(cd "$tree/package" && find . -maxdepth 1 -type f \( -name '*.deb' -o -name '*.zip' -o -name '*.exe' \) -printf '%P\n' | sort)
     [ -n "$made" ] || Fail "cpack made no package in $tree/package"
     mkdir "$work/$name.packages"
     for package in $made; do
