@@ -27,7 +27,6 @@ public:
 
     int Count() const { return static_cast<int>(pointers_.size()); }
     const char* const* Values() const { return pointers_.data(); }
-    const std::vector<std::string>& Texts() const { return texts_; }
 
 private:
     std::vector<std::string> texts_;
