@@ -98,8 +98,9 @@ list(APPEND CPACK_POST_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/PelloxZipMembers.
 # description, in a file that the installer's script includes.
 get_target_property(CPACK_NSIS_MUI_ICON pellox PELLOX_ICON_FILE)
 # Beside its finish page, Pellox's icon on white in NSIS's 164 by 314 pixels, drawn at build
-# time by ImageMagick into a plain bitmap, which holds no time or name of its making.
-find_program(PELLOX_CONVERT convert-im6.q16 PATHS /usr/bin NO_DEFAULT_PATH REQUIRED)
+# time by Debian's ImageMagick (6 on Debian 12, 7 on Debian 13) into a plain bitmap, which holds
+# no time or name of its making.
+find_program(PELLOX_CONVERT NAMES convert-im6.q16 convert-im7.q16 PATHS /usr/bin NO_DEFAULT_PATH REQUIRED)
 set(CPACK_PELLOX_WIZARD_BITMAP ${CMAKE_BINARY_DIR}/installer-wizard.bmp)
 set(wizard_icon ${PROJECT_SOURCE_DIR}/src/ui/icons/pellox-256.png)
 add_custom_command(OUTPUT ${CPACK_PELLOX_WIZARD_BITMAP}
