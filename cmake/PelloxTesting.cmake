@@ -32,13 +32,15 @@ if(CMAKE_CROSSCOMPILING_EMULATOR)
     "[Paths]\nPrefix = Z:${PELLOX_QT_WINDOWS}\nTranslations = Z:${CMAKE_BINARY_DIR}/translations\n")
 endif()
 
-# pellox_add_gtest(NAME SOURCES a.cpp b.cpp LIBS lib... [DESKTOP | LOCK name] [LABELS l...])
+# pellox_add_gtest(NAME SOURCES a.cpp b.cpp LIBS lib... [DESKTOP | LOCK name] [LABELS l...]
+#                  [ENVIRONMENT VARIABLE=VALUE])
 # DESKTOP: the test shows windows of its own without Qt's test main (a program's message box).
 # LOCK: what the test's cases change and other cases read, so that they take turns.
+# ENVIRONMENT: one variable that the test's cases run with.
 # Tests are listed when ctest runs, not at build time, so a Qt test binary or a
 # Windows binary under Wine never runs during the build.
 function(pellox_add_gtest name)
-  cmake_parse_arguments(ARG "DESKTOP" "LOCK" "SOURCES;LIBS;LABELS" ${ARGN})
+  cmake_parse_arguments(ARG "DESKTOP" "LOCK;ENVIRONMENT" "SOURCES;LIBS;LABELS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   pellox_defaults(${name})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS})
@@ -51,6 +53,10 @@ function(pellox_add_gtest name)
   endif()
   if(lock)
     list(APPEND properties RESOURCE_LOCK ${lock})
+  endif()
+  # One VARIABLE=VALUE that the test runs with.
+  if(ARG_ENVIRONMENT)
+    list(APPEND properties ENVIRONMENT ${ARG_ENVIRONMENT})
   endif()
   if(CMAKE_CROSSCOMPILING_EMULATOR AND pellox-qt-test-main IN_LIST ARG_LIBS)
     # One qt.conf serves every program of the folder.

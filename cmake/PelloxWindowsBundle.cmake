@@ -92,9 +92,23 @@ list(APPEND CPACK_GENERATOR NSIS)
 list(APPEND CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/PelloxInstallerFiles.cmake)
 # The zip's folder entries carry the staged folders' modes, which the installing umask sets.
 list(APPEND CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/PelloxStagedFolders.cmake)
+# Its members in a sorted order, whatever order the disk lists them in.
+list(APPEND CPACK_POST_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/PelloxZipMembers.cmake)
 # The installer shows the window's icon; its version texts are the programs', with its own
 # description, in a file that the installer's script includes.
 get_target_property(CPACK_NSIS_MUI_ICON pellox PELLOX_ICON_FILE)
+# Beside its finish page, Pellox's icon on white in NSIS's 164 by 314 pixels, drawn at build
+# time by Debian's ImageMagick (6 on Debian 12, 7 on Debian 13) into a plain bitmap, which holds
+# no time or name of its making.
+find_program(PELLOX_CONVERT NAMES convert-im6.q16 convert-im7.q16 PATHS /usr/bin NO_DEFAULT_PATH REQUIRED)
+set(CPACK_PELLOX_WIZARD_BITMAP ${CMAKE_BINARY_DIR}/installer-wizard.bmp)
+set(wizard_icon ${PROJECT_SOURCE_DIR}/src/ui/icons/pellox-256.png)
+add_custom_command(OUTPUT ${CPACK_PELLOX_WIZARD_BITMAP}
+  COMMAND ${PELLOX_CONVERT} -size 164x314 xc:white "(" ${wizard_icon} -resize 128x128 ")"
+    -gravity north -geometry +0+56 -composite -alpha off -type TrueColor BMP3:${CPACK_PELLOX_WIZARD_BITMAP}
+  DEPENDS ${wizard_icon}
+  COMMENT "Drawing the installer's side image" VERBATIM)
+add_custom_target(pellox-installer-wizard-bitmap ALL DEPENDS ${CPACK_PELLOX_WIZARD_BITMAP})
 set(installer_descriptions "Pellox ${PROJECT_VERSION} セットアップ" "Pellox ${PROJECT_VERSION} Setup")
 pellox_version_texts(version_keys nsis "" ${installer_descriptions})
 set(CPACK_PELLOX_VERSION_KEYS ${CMAKE_BINARY_DIR}/installer-version.nsh)

@@ -10,6 +10,15 @@ set(QT_BUILD_TESTS OFF CACHE BOOL "")
 set(QT_HOST_PATH /usr CACHE PATH "")
 set(QT_HOST_PATH_CMAKE_DIR /usr/lib/x86_64-linux-gnu/cmake CACHE PATH "")
 
+# The same DLLs from any machine: no link time in their headers, and the build folder
+# (PELLOX_QT_WORK, given by tools/qt-windows) out of every path the code keeps.
+foreach(language C CXX)
+  set(CMAKE_${language}_FLAGS "-ffile-prefix-map=${PELLOX_QT_WORK}=." CACHE STRING "")
+endforeach()
+foreach(kind SHARED MODULE EXE)
+  set(CMAKE_${kind}_LINKER_FLAGS "-Wl,--no-insert-timestamp" CACHE STRING "")
+endforeach()
+
 # Modules and features Pellox does not use.
 foreach(feature opengl dynamicgl dbus network sql printsupport xml concurrent vulkan
     jpeg gif freetype fontconfig zstd pkg_config)

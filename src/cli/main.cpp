@@ -4,6 +4,7 @@
 #include "cli/KeptChoices.h"
 #include "cli/Output.h"
 #include "generation/SystemRandomSource.h"
+#include "settings/ProgramArguments.h"
 
 #include <cstdio>
 #include <exception>
@@ -11,9 +12,10 @@
 
 int main(int argc, char** argv)
 {
+    const pellox::ProgramArguments arguments(argc, argv);
     pellox::CommandLine commandLine;
     try {
-        commandLine = pellox::ParseCommandLine(argc, argv, pellox::ReadKeptChoices);
+        commandLine = pellox::ParseCommandLine(arguments.Count(), arguments.Values(), pellox::ReadKeptChoices);
     } catch (const std::exception& error) {
         // Only reading the window's choices for --stored can fail here.
         return pellox::ReportFailure(stderr,

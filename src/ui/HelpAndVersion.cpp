@@ -11,14 +11,18 @@ namespace pellox {
 
 namespace {
 
+// Each option's text stands on a line of its own under it, so that the usage reads alike in a
+// terminal and in the proportional font of a Windows message box, where no columns line up.
 const char* const UsageText =
     "Usage: pellox [OPTIONS]\n"
     "Opens the Pellox window, which makes random passwords from the kinds of characters chosen.\n"
     "\n"
-    "  -h, --help  prints this text\n"
-    "  --version   prints the program's name and version\n"
+    "-h, --help\n"
+    "    prints this text\n"
+    "--version\n"
+    "    prints the program's name and version\n"
     "\n"
-    "Qt's standard options, such as -platform xcb, are accepted; any other argument is ignored.\n";
+    "Qt's standard options are accepted; any other argument is ignored.\n";
 
 const char* const VersionText = "pellox " PELLOX_VERSION "\n";
 

@@ -1,7 +1,7 @@
 #pragma once
 // What pellox's command line asks before any window opens: its usage, its version, or the window.
-// Only --help (-h) and --version are the program's own; Qt's options (-platform xcb and the
-// like) and any other argument open the window, as they always did, and Qt reads its own.
+// Only --help (-h) and --version are the program's own; Qt's options and any other argument
+// open the window, as they always did, and Qt reads its own.
 
 #include <QStringList>
 

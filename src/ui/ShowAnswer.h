@@ -1,7 +1,7 @@
 #pragma once
 // Where pellox's answer to --help or --version reaches the user who asked: the output the
-// program was given, or on Windows, where a window program has none of its own, the console it
-// was typed in or else a message box.
+// program was given, or on Windows, where a window program has none of its own, a message box
+// unless the output is redirected.
 
 #include <QString>
 

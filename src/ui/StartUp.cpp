@@ -1,6 +1,7 @@
 // The program's start-up: the application, its title, the window, the event loop, the end.
 
 #include "generation/SystemRandomSource.h"
+#include "settings/ProgramArguments.h"
 #include "ui/Clipboard.h"
 #include "ui/Fonts.h"
 #include "ui/HelpAndVersion.h"
@@ -20,8 +21,8 @@ int main(int argc, char** argv)
     const QString title = QStringLiteral("Pellox");
     // --help and --version are answered before Qt starts, so that they need no display.
     QStringList arguments;
-    for (int index = 0; index < argc; ++index) {
-        arguments.push_back(QString::fromLocal8Bit(argv[index]));
+    for (const std::string& argument : pellox::Utf8Arguments(argc, argv)) {
+        arguments.push_back(QString::fromStdString(argument));
     }
     if (const std::optional<std::string> answer = pellox::HelpAndVersionText(arguments)) {
         return pellox::ShowAnswer(*answer, title);

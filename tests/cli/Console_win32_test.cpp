@@ -100,5 +100,46 @@ TEST_F(ConsoleTest, RedirectedStreamsGetTheUtf8Bytes)
     EXPECT_EQ(out.Bytes(), "");
 }
 
+// Typed on a Japanese Windows, where main's argv would hold code page 932: a Japanese argument
+// that a message echoes reads whole on the console, and arrives as UTF-8 in a file.
+TEST_F(ConsoleTest, AJapaneseArgumentIsEchoedWhole)
+{
+    struct Case {
+        const char* Arguments;
+        const char* Echoed;
+    };
+    for (const Case& c : {Case{"--length ４０", "４０"}, Case{"--letters 両方", "両方"}}) {
+        // One line, which names the argument as it was typed.
+        const std::string message = std::string("pellox-cli: .*") + c.Echoed + R"(.* \(see pellox-cli --help\))";
+        const ConsoleScreen screen;
+        EXPECT_EQ(RunCli(c.Arguments, screen.Handle(), screen.Handle()), 2U) << c.Arguments;
+        const std::string shown = screen.Shown();
+        EXPECT_TRUE(std::regex_match(shown, std::regex(message + "\n"))) << c.Arguments << ":\n" << shown;
+        const test::RedirectedFile out("out");
+        const test::RedirectedFile errors("errors");
+        EXPECT_EQ(RunCli(c.Arguments, out.Handle(), errors.Handle()), 2U) << c.Arguments;
+        EXPECT_TRUE(std::regex_match(errors.Bytes(), std::regex(message + "\r\n"))) << c.Arguments << ":\n"
+                                                                                   << errors.Bytes();
+    }
+}
+
+// In code page 932 表 is 0x95 0x5C and ア 0x83 0x41: read as bytes they would take the backslash
+// or the letter A out of the pools. Neither is in any pool, so the entropy stays as it is.
+TEST_F(ConsoleTest, ExcludingAJapaneseCharacterRemovesNothing)
+{
+    const auto entropy = [](const std::string& exclusion) {
+        const test::RedirectedFile out("out");
+        const test::RedirectedFile errors("errors");
+        EXPECT_EQ(RunCli("--length 10 --symbols --entropy" + exclusion, out.Handle(), errors.Handle()), 0U)
+            << exclusion << ": " << errors.Bytes();
+        return out.Bytes();
+    };
+    const std::string whole = entropy("");
+    ASSERT_NE(whole, "");
+    for (const char* character : {"表", "ア"}) {
+        EXPECT_EQ(entropy(std::string(" --exclude ") + character), whole) << character;
+    }
+}
+
 } // namespace
 } // namespace pellox

@@ -337,11 +337,14 @@ ClipboardChanged() {
     PASSWORD=$now
 }
 
-# Presses 生成 and waits for the new password on the clipboard; sets PASSWORD.
+# Presses 生成 and waits for the new password on the clipboard; sets PASSWORD. The clipboard is
+# read until it serves the new text, however long a busy machine takes (under Wine each read
+# goes through Wine's clipboard, which seconds can pass before it answers): the bound only ends
+# a test whose password never comes.
 Generate() {
     CLIPBOARD_SEEN=$(ReadClipboard) || CLIPBOARD_SEEN=""
     ClickControl $CMD_MAKE
-    WaitFor 5 "a new password on the clipboard after 生成" ClipboardChanged
+    WaitFor 120 "a new password on the clipboard after 生成" ClipboardChanged
     if [ "${#PASSWORD}" -le 40 ]; then
         Step "generated «$PASSWORD»"
     else

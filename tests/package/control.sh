@@ -20,6 +20,15 @@ else
     ! dpkg-deb --info "$DEB" control | grep -qi '^Homepage:' || Fail "the package names a homepage that was not configured"
 fi
 
+# Installed-Size as dpkg counts its files, each regular file rounded up to a KiB and every other
+# entry (a folder, a link to a name) one KiB: the folders' own sizes, which the filesystem decides, count not.
+counted=$(dpkg-deb --contents "$DEB" | awk '
+    $1 ~ /^-/ { kib += int(($3 + 1023) / 1024); next }
+    { kib += 1 }
+    END { print kib }')
+[ "$(Field Installed-Size)" = "$counted" ] ||
+    Fail "Installed-Size is $(Field Installed-Size), where the files count $counted KiB"
+
 # sed reads the whole field: head would end first, and dpkg-deb fail on the closed pipe.
 summary=$(Field Description | sed -n 1p)
 [[ ${summary,,} != pellox* ]] || Fail "the summary «$summary» starts with the package name"

@@ -78,9 +78,11 @@ TEST(PelloxHelpAndVersion, HelpAndVersionAnswerWhereverTheyStand)
         const Answer answer = Ask(words);
         EXPECT_EQ(answer.status, 0) << words.front();
         EXPECT_EQ(answer.out.rfind("Usage: pellox [OPTIONS]\n", 0), 0U) << answer.out;
-        for (const char* option : {"-h, --help", "--version", "-platform"}) {
+        for (const char* option : {"-h, --help\n", "--version\n"}) {
             EXPECT_NE(answer.out.find(option), std::string::npos) << option;
         }
+        // The same text answers on Windows, where an X11 option means nothing.
+        EXPECT_EQ(answer.out.find("xcb"), std::string::npos) << answer.out;
         EXPECT_EQ(answer.errors, "");
     }
     for (const std::vector<const char*>& words : {

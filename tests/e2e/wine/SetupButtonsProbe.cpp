@@ -1,7 +1,9 @@
-// Measures each visible push button of the shown Pellox setup window: the width of its caption
-// in the button's own font against the room inside the button's edge, in physical pixels. It
-// prints dpi=DPI of the window, then one line per button, «CAPTION» text=WIDTH room=WIDTH.
-// Exits with 2 when a caption is wider than its room, with 1 when no setup window is shown.
+// Measures each visible push button of the shown Pellox setup window (its question, while it
+// asks one): the width of its caption in the button's own font against the room inside the
+// button's edge, in physical pixels; and each line of a question's message against the width of
+// the message, which wraps a line wider than that. It prints dpi=DPI of the window, then one
+// line per button and per line of the message, «TEXT» text=WIDTH room=WIDTH. Exits with 2 when
+// a text is wider than its room, with 1 when no setup window is shown.
 
 #include <windows.h>
 
@@ -17,16 +19,56 @@ struct Button {
     long room = 0;
 };
 
-// The setup's page and, while it asks, its question are titled "Pellox ...".
+// A message box holds its message in the static control with this id.
+constexpr int MessageId = 0xFFFF;
+
+// The setup's page and, while it asks, its question are titled "Pellox ..."; the question wins.
 BOOL CALLBACK FindSetup(HWND window, LPARAM found)
 {
     wchar_t title[64]{};
     GetWindowTextW(window, title, 64);
     if (IsWindowVisible(window) && std::wstring_view(title).starts_with(L"Pellox ")) {
-        *reinterpret_cast<HWND*>(found) = window;
-        return FALSE;
+        auto& setup = *reinterpret_cast<HWND*>(found);
+        if (setup == nullptr || GetDlgItem(window, MessageId) != nullptr) {
+            setup = window;
+        }
     }
     return TRUE;
+}
+
+// Each line of the window's message, measured as one line in the message's font.
+void MeasureMessage(HWND setup, std::vector<Button>& lines)
+{
+    HWND message = GetDlgItem(setup, MessageId);
+    if (message == nullptr) {
+        return;
+    }
+    std::wstring text(static_cast<size_t>(GetWindowTextLengthW(message)) + 1, L'\0');
+    text.resize(static_cast<size_t>(GetWindowTextW(message, text.data(), static_cast<int>(text.size()))));
+    RECT client{};
+    GetClientRect(message, &client);
+    HDC dc = GetDC(message);
+    auto* font = reinterpret_cast<HFONT>(SendMessageW(message, WM_GETFONT, 0, 0));
+    HGDIOBJ previous = SelectObject(dc, font != nullptr ? font : GetStockObject(DEFAULT_GUI_FONT));
+    for (size_t start = 0; start <= text.size();) {
+        size_t end = text.find(L'\n', start);
+        end = end == std::wstring::npos ? text.size() : end;
+        Button line;
+        line.caption = text.substr(start, end - start);
+        if (!line.caption.empty() && line.caption.back() == L'\r') {
+            line.caption.pop_back();
+        }
+        if (!line.caption.empty()) {
+            RECT drawn{};
+            DrawTextW(dc, line.caption.c_str(), -1, &drawn, DT_CALCRECT | DT_SINGLELINE | DT_NOPREFIX);
+            line.text = drawn.right - drawn.left;
+            line.room = client.right - client.left;
+            lines.push_back(line);
+        }
+        start = end + 1;
+    }
+    SelectObject(dc, previous);
+    ReleaseDC(message, dc);
 }
 
 BOOL CALLBACK MeasureButton(HWND window, LPARAM buttons)
@@ -84,6 +126,7 @@ int main()
     std::vector<Button> buttons;
     EnumChildWindows(setup, MeasureButton, reinterpret_cast<LPARAM>(&buttons));
     int status = buttons.empty() ? 1 : 0;
+    MeasureMessage(setup, buttons);
     std::printf("dpi=%u\n", GetDpiForWindow(setup));
     for (const Button& button : buttons) {
         std::printf("«%s» text=%ld room=%ld\n", Utf8(button.caption).c_str(), button.text, button.room);

@@ -20,7 +20,8 @@ ExpectInstalled() {
         Fail "the shortcut does not point at $INSTALLED_WINDOWS\\pellox.exe: $(strings -el "$SHORTCUT" | tr '\n' ' ')"
     local pair
     for pair in "DisplayName=Pellox" "DisplayVersion=$PELLOX_E2E_VERSION" "Publisher=Harvane" \
-        "DisplayIcon=$INSTALLED_WINDOWS\\pellox.exe,0" "UninstallString=\"$INSTALLED_WINDOWS\\Uninstall.exe\""; do
+        "DisplayIcon=$INSTALLED_WINDOWS\\pellox.exe,0" "UninstallString=\"$INSTALLED_WINDOWS\\Uninstall.exe\"" \
+        "QuietUninstallString=\"$INSTALLED_WINDOWS\\Uninstall.exe\" /S"; do
         [ "$(UninstallValue "${pair%%=*}")" = "${pair#*=}" ] ||
             Fail "Apps & features has ${pair%%=*} «$(UninstallValue "${pair%%=*}")», not «${pair#*=}»"
     done
@@ -61,6 +62,28 @@ Generate
 ExpectLength 40
 ExpectCharsFrom "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz" "the letters"
 ClosePellox
+
+# MoveTo WINDOWS-FOLDER: a silent install into another folder (/D=) moves Pellox there.
+MoveTo() {
+    local from=$INSTALLED
+    Install "$PELLOX_E2E_INSTALLER" "/D=$1"
+    INSTALLED_WINDOWS=$(UninstallValue InstallLocation)
+    [ "$INSTALLED_WINDOWS" = "$1" ] || Fail "the move to $1 left the entry at «$INSTALLED_WINDOWS»"
+    INSTALLED=$(UnixPath "$1")
+    [ -f "$INSTALLED/pellox.exe" ] || Fail "the move to $1 put no pellox.exe there"
+    [ ! -e "$from" ] || Fail "the move to $1 left $from: $(cd "$from" && find . | tr '\n' ' ')"
+}
+Step "moved into a folder that the install makes, then into a folder of the user's"
+drive_c=$(UnixPath 'C:\')
+MoveTo 'C:\Tools\Pellox'
+mkdir "$drive_c/Mine"
+MoveTo 'C:\Mine\Pellox'
+# The install made C:\Tools for its folder: emptied, it goes. C:\Mine was the user's: it stays.
+[ ! -e "$drive_c/Tools" ] || Fail "the move out of C:\\Tools\\Pellox left the folder C:\\Tools that the install made"
+default_folder=$PROGRAMS/Local/Programs/Pellox
+MoveTo "$(wine winepath -w "$default_folder" 2>/dev/null | tr -d '\r')"
+[ -d "$drive_c/Mine" ] || Fail "the move out of C:\\Mine\\Pellox removed the user's own folder C:\\Mine"
+Step "C:\\Tools, made by the install, went; C:\\Mine, the user's, stayed"
 
 Step "silent uninstall, with a file of the user's own in the folder"
 echo "mine" >"$INSTALLED/notes.txt"

@@ -2,7 +2,7 @@
 # The installer and the uninstaller when things are not tidy, silently (/S) as a script runs
 # them: an install over Pellox while it runs from the installed folder (the window, then
 # pellox-cli), an uninstall while it runs, and an older version over a newer one. Each ends
-# with a status other than 0 and changes nothing: the same files in the folder, the same Apps &
+# with the status 2 and changes nothing: the same files in the folder, the same Apps &
 # features entry and shortcut, the same stored choices. Once Pellox is closed, the install
 # and the uninstall go through, and the stored choices stay.
 source "$(dirname "$0")/installing.sh"
@@ -48,30 +48,20 @@ ExpectUnchanged() {
 # Quietly COMMAND...: COMMAND with its output in the scenario's log rather than the test's.
 Quietly() { "$@" </dev/null >>"$E2E_WORK/refused.log" 2>&1; }
 
-# ExpectRefused WHAT COMMAND...: as ExpectUnchanged, and COMMAND ends with a status other than 0.
+# ExpectRefused WHAT COMMAND...: as ExpectUnchanged, and COMMAND ends with the status 2, which
+# the README gives scripts for a setup refused.
 ExpectRefused() {
     ExpectUnchanged "$@"
-    [ "$STATUS" -ne 0 ] || Fail "$1 ended with the status 0"
+    [ "$STATUS" -eq 2 ] || Fail "$1 ended with the status $STATUS, not 2"
 }
 
 # RefusedUninstalls WHAT: the silent uninstall in place (_?=), as the installer and a script
-# that waits for it run it, ends with a status other than 0; run from its own file, NSIS's
+# that waits for it run it, ends with the status 2; run from its own file, NSIS's
 # launcher ends at once with 0 and leaves the work to a copy, which must change nothing either.
 RefusedUninstalls() {
     ExpectRefused "a silent uninstall in place while $1 runs" \
         Quietly wine "$INSTALLED/Uninstall.exe" /S "_?=$INSTALLED_WINDOWS"
     ExpectUnchanged "a silent uninstall while $1 runs" Quietly wine "$INSTALLED/Uninstall.exe" /S
-}
-
-# The installer's windows on screen: its page and, while it asks, its question.
-SetupWindows() { xdotool search --onlyvisible --name '^Pellox .' 2>/dev/null || true; }
-SetupWindowsShown() { [ "$(SetupWindows | wc -l)" -eq "$1" ]; }
-# PressInSetup WINDOW KEY: KEY in one of the installer's windows, which takes the focus first.
-PressInSetup() {
-    xdotool windowfocus "$1"
-    WaitForFocusOn() { [ "$(xdotool getwindowfocus -f 2>/dev/null)" = "$1" ]; }
-    WaitFor 15 "the installer's window to take the focus" WaitForFocusOn "$1"
-    PressKeys "$2"
 }
 
 # The installer run as a user runs it, over the running window: インストール on its first page;

@@ -7,13 +7,31 @@ source "$(dirname "${BASH_SOURCE[0]}")/harness.sh"
 readonly UNINSTALL_KEY='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Pellox'
 readonly ZIP_FOLDER=$(dirname "$PELLOX_E2E_PROGRAM")
 
-# Install [INSTALLER]: runs the installer (this build's unless another is given) silently, as
-# the usual switch asks, and expects it to succeed.
+# Install [INSTALLER [SWITCH...]]: runs the installer (this build's unless another is given)
+# silently, as the usual switch asks, with any other switches (/D=FOLDER), and expects it to
+# succeed.
 Install() {
     local installer=${1:-$PELLOX_E2E_INSTALLER}
     [ -f "$installer" ] || Fail "no installer at $installer"
-    wine "$installer" /S </dev/null >"$E2E_WORK/install.log" 2>&1 ||
+    wine "$installer" /S "${@:2}" </dev/null >"$E2E_WORK/install.log" 2>&1 ||
         Fail "the silent install of $(basename "$installer") failed: $(cat "$E2E_WORK/install.log")"
+}
+
+# The installer's windows on screen: its page and, while it asks, its question.
+SetupWindows() { xdotool search --onlyvisible --name '^Pellox .' 2>/dev/null || true; }
+SetupWindowsShown() { [ "$(SetupWindows | wc -l)" -eq "$1" ]; }
+# PressInSetup WINDOW KEY: KEY in one of the installer's windows, which takes the focus first.
+# Wine may hand the focus to another of its windows after the request (the page, as the
+# question shows over it), and a request to a window still being mapped is lost: the focus is
+# asked for again until the window holds it.
+PressInSetup() {
+    FocusHeldBy() {
+        [ "$(xdotool getwindowfocus -f 2>/dev/null)" = "$1" ] && return
+        xdotool windowfocus "$1" 2>/dev/null
+        return 1
+    }
+    WaitFor 60 "the installer's window to take the focus" FocusHeldBy "$1"
+    PressKeys "$2"
 }
 
 # UninstallValue NAME: the text of NAME in the Apps & features entry.

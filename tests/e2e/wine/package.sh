@@ -2,7 +2,8 @@
 # Makes the zip and the installer as a release does (cpack) and unpacks the zip, so the
 # scenarios start the program from the zip's own folder or install it, not from the build
 # tree. Checks the zip as a Windows user opens it: one folder, pellox.exe at its top with a
-# README, every licence text, and no DLL or program carrying debug sections.
+# README, every licence text, and no DLL or program carrying debug sections, a build time or
+# a folder of the builder's machine.
 # Usage: package.sh CMAKE CPACK OBJDUMP BUILD-DIR OUT-DIR
 set -euo pipefail
 cmake=$1 cpack=$2 objdump=$3 build=$4 out=$5
@@ -57,6 +58,51 @@ for file in $binaries; do
     [ -z "$sections" ] || Fail "$file keeps debug sections: $sections"
 done
 echo "--- no debug sections in $(wc -l <<<"$binaries") DLLs and programs"
+
+# The same files from any machine. No DLL or program carries the time of its build: its file
+# header and its export table hold 0, the time of the commit built (the build's own programs,
+# which strip stamps), the time of Qt's Debian source package, or, for a DLL of the compiler's
+# runtime, the time of Debian's own file that it was copied from. Nor does one hold a folder of
+# the machine that built it: the tree, the build folder, the cache that holds Qt, the home folder.
+commit_time=$(sed -n 's/^set(CPACK_PELLOX_SOURCE_DATE_EPOCH "\([0-9]*\)")$/\1/p' "$build/CPackConfig.cmake")
+[ -n "$commit_time" ] || Fail "the build's CPackConfig.cmake names no source date"
+qt_source_time=$(zcat /usr/share/doc/qt6-base-dev/changelog.Debian.gz | dpkg-parsechangelog -l - -STimestamp)
+qt_dir=$(sed -n 's/^Qt6_DIR:PATH=//p' "$build/CMakeCache.txt")
+[ -n "$qt_dir" ] || Fail "the build names no Qt6_DIR"
+builder_folders=("$(sed -n 's/^CMAKE_HOME_DIRECTORY:INTERNAL=//p' "$build/CMakeCache.txt")" "$build"
+    "$(dirname "$(dirname "$(dirname "$(dirname "$qt_dir")")")")")
+[ "${HOME:-/}" = / ] || builder_folders+=("$HOME")
+IFS=';' read -r -a dll_dirs <"$build/wine-path"
+# PeTimes FILE: the TimeDateStamp of the file header (4 bytes, 8 after the PE signature, whose
+# place the DOS header gives at 0x3C) and that of the export table, if it has one.
+PeTimes() {
+    local signature hex
+    signature=$(od -An -tu4 -j 60 -N 4 "$1" | tr -d ' ')
+    od -An -tu4 -j $((signature + 8)) -N 4 "$1" | tr -d ' '
+    for hex in $("$objdump" -p "$1" | awk '$1 == "Time/Date" && $2 == "stamp" { print $3 }'); do
+        echo $((16#$hex))
+    done
+}
+for file in $binaries; do
+    allowed=(0 "$commit_time" "$qt_source_time")
+    for dir in "${dll_dirs[@]}"; do
+        original=${dir#Z:}/$(basename "$file")
+        [ -f "$original" ] && dpkg -S "$original" >/dev/null 2>&1 && allowed+=("$(stat -c %Y "$original")")
+    done
+    for stamp in $(PeTimes "$folder/$file"); do
+        printf '%s\n' "${allowed[@]}" | grep -qx "$stamp" ||
+            Fail "$file carries the time $(date -u -d "@$stamp" '+%F %T') UTC, the time of no source"
+    done
+    for path in "${builder_folders[@]}"; do
+        ! grep -qaF "$path/" "$folder/$file" || Fail "$file holds the builder's folder $path"
+    done
+done
+echo "--- no build time and no builder's folder in $(wc -l <<<"$binaries") DLLs and programs"
+
+# Its members in the order of their names, as the disk's order of the staged folder is another
+# on every filesystem.
+members=$("$cmake" -E tar tf "$zip")
+[ "$members" = "$(LC_ALL=C sort <<<"$members")" ] || Fail "the zip's members are not in a sorted order:"$'\n'"$members"
 
 # The installer starts where Windows is 64-bit only (as this Wine is) and asks for no
 # administrator rights: its manifest runs it as the user who started it.

@@ -62,6 +62,7 @@ def check_version(exe, version, copyright_line, original_name):
     listing = wrestool(exe, "--list").decode()
     languages = re.findall(rf"^--type={RT_VERSION} --name=\d+ --language=(\d+) ", listing, re.MULTILINE)
     blocks = {}
+    block_names, translations = set(), set()
     for resource_language in languages:
         data = wrestool(exe, "--extract", "--raw", f"--type={RT_VERSION}", f"--language={resource_language}")
         [(key, fixed, children)] = version_nodes(data)
@@ -76,10 +77,19 @@ def check_version(exe, version, copyright_line, original_name):
         for key, _, tables in children:
             if key == "StringFileInfo":
                 for language, _, strings in tables:
+                    block_names.add(language.upper())
                     blocks[language.upper()[:4]] = {
                         name: value.decode("utf-16-le").rstrip("\0") for name, value, _ in strings
                     }
+            if key == "VarFileInfo":
+                for name, pairs, _ in tables:
+                    if name == "Translation":
+                        translations |= {f"{language:04X}{code_page:04X}"
+                                         for language, code_page in struct.iter_unpack("<HH", pairs)}
     print(f"{exe.name}: {blocks}")
+    # Properties finds a block by the language and code page that the translation table names.
+    check(translations == block_names,
+          f"{exe.name}: the translation table names {sorted(translations)}, the blocks are {sorted(block_names)}")
     # Properties > Details reads Japanese on Japanese Windows, US English elsewhere.
     check(sorted(blocks) == sorted(LANGUAGES), f"{exe.name}: the version blocks' languages are {sorted(blocks)}")
     japanese, english = blocks.get(LANGUAGES[0], {}), blocks.get(LANGUAGES[1], {})
