@@ -110,8 +110,10 @@ private:
 
     // A check box that holds one on/off choice of the record, checked when the choice is on.
     struct ChoiceBox {
-        QCheckBox* TfrmMain::*Box;
-        bool GenerationSettings::*Choice;
+        using BoxMember = QCheckBox* TfrmMain::*;
+        using ChoiceMember = bool GenerationSettings::*;
+        BoxMember Box;
+        ChoiceMember Choice;
     };
     // Every such box: the load sets them, and the save reads them, from here alone.
     static std::span<const ChoiceBox> ChoiceBoxes();

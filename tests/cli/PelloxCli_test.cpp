@@ -749,7 +749,7 @@ TEST_F(PelloxCliStored, LeavesTheSettingsAsTheyWere)
         EXPECT_EQ(RunCli(args).status, 0);
     }
     EXPECT_EQ(ReadFile(), WindowChoices);
-    struct stat after {};
+    struct stat after = {};
     ASSERT_EQ(stat(filePath.c_str(), &after), 0);
     EXPECT_EQ(after.st_mtim.tv_sec, past[1].tv_sec);
     EXPECT_EQ(after.st_mtim.tv_nsec, 0);

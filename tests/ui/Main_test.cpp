@@ -549,9 +549,12 @@ TEST_F(MainWindowTest, ChoosingACaseDecidesTheLettersOfTheNextPassword)
     }
 }
 
+using RadioMember = QRadioButton* TfrmMain::*;
+using CheckBoxMember = QCheckBox* TfrmMain::*;
+
 struct StoredCase {
     const char* stored;
-    QRadioButton* TfrmMain::*selected;
+    RadioMember selected;
     std::string_view letters;
     const char* saved;
 };
@@ -567,7 +570,7 @@ TEST_P(StoredCaseTest, SelectsItsRadioAndItsLetters)
     Store("FixNumber", "100");
     Store("Numeric", "0");
     TfrmMain& w = Start();
-    for (QRadioButton* TfrmMain::*radio : {&TfrmMain::optCase1, &TfrmMain::optCase2, &TfrmMain::optCase3}) {
+    for (RadioMember radio : {&TfrmMain::optCase1, &TfrmMain::optCase2, &TfrmMain::optCase3}) {
         EXPECT_EQ((w.*radio)->isChecked(), radio == c.selected) << (w.*radio)->objectName().toStdString();
     }
     EXPECT_EQ(w.KeptLetterPool(), c.letters);
@@ -593,8 +596,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 // A need box checked alone by a click, and its kind's box on so that it is not greyed.
 struct NeedAlone {
-    QCheckBox* TfrmMain::*need;
-    QCheckBox* TfrmMain::*kind;
+    CheckBoxMember need;
+    CheckBoxMember kind;
     const char* stored;
 };
 
