@@ -8,7 +8,8 @@ status=0
 # account for. Debian 12's lintian has no such tag.
 suppress=()
 tag=appstream-metadata-validation-failed
-! lintian-explain-tags --list-tags | grep -qx "$tag" || suppress=(--suppress-tags "$tag")
+known=$(lintian-explain-tags --list-tags)
+! grep -qx "$tag" <<<"$known" || suppress=(--suppress-tags "$tag")
 report=$(lintian --fail-on error,warning --display-level '>=info' "${suppress[@]}" "$DEB" 2>&1) || status=$?
 printf '%s\n' "$report"
 [ "$status" -eq 0 ] || Fail "lintian ended with status $status"
