@@ -80,8 +80,8 @@ protected:
         return field->findChild<QMenu*>();
     }
     // Chooses an entry of the menu from the keyboard, as a user can: the entry made current,
-    // then Return. A synthetic click reaches the entry on Qt 6.4 but not on 6.8, whose menu
-    // waits for the pointer to have moved since the menu opened.
+    // then Return, which triggers it on Qt 6.4 and 6.8 alike (a synthetic click on the entry
+    // triggers it on 6.4 only).
     void Choose(QMenu* menu, const char* name)
     {
         QAction* action = menu->findChild<QAction*>(QString::fromLatin1(name));
