@@ -85,6 +85,18 @@ BENCHMARK_CAPTURE(Compose, all_kinds_required, Kinds::AllRequired)
     ->Arg(64)
     ->Arg(999);
 
+// Whether a run stopped without a time: Benchmark 1.8 tells it by skipped, earlier ones by
+// error_occurred.
+template <typename R>
+bool Stopped(const R& run)
+{
+    if constexpr (requires { run.skipped; }) {
+        return run.skipped != decltype(run.skipped){};
+    } else {
+        return run.error_occurred;
+    }
+}
+
 // Prints the usual table, then each composition against the raw bytes of the same length.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
@@ -92,7 +104,7 @@ public:
     {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs) {
-            if (run.run_type == Run::RT_Iteration && !run.error_occurred) {
+            if (run.run_type == Run::RT_Iteration && !Stopped(run)) {
                 seconds_[run.benchmark_name()] = run.GetAdjustedRealTime();
             }
         }

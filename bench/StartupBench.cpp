@@ -182,8 +182,10 @@ double Median(std::vector<double> values)
     return values.size() % 2 != 0 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
 }
 
+using Figure = double Sample::*;
+
 // The median of one figure over the runs of a program.
-double MedianOf(const std::vector<Sample>& samples, double Sample::*figure)
+double MedianOf(const std::vector<Sample>& samples, Figure figure)
 {
     std::vector<double> values;
     for (const Sample& sample : samples) {
@@ -194,7 +196,7 @@ double MedianOf(const std::vector<Sample>& samples, double Sample::*figure)
 
 // The median over the rounds of one figure's ratio between two programs run in the same round:
 // a drift of the machine's speed from round to round cancels out of each ratio.
-double MedianRatio(const std::vector<Sample>& over, const std::vector<Sample>& under, double Sample::*figure)
+double MedianRatio(const std::vector<Sample>& over, const std::vector<Sample>& under, Figure figure)
 {
     std::vector<double> ratios;
     for (std::size_t round = 0; round < over.size(); ++round) {

@@ -124,7 +124,27 @@ endforeach()
 # The changelog is signed by the package's maintainer.
 configure_file(docs/changelog.in ${CMAKE_BINARY_DIR}/changelog @ONLY)
 pellox_gzip(${CMAKE_BINARY_DIR}/changelog ${CMAKE_BINARY_DIR}/changelog.gz)
-install(FILES docs/copyright ${CMAKE_BINARY_DIR}/changelog.gz DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/pellox)
+# The copyright file gives CLI11's years as the headers compiled into pellox-cli say them, which
+# differ between releases of Debian.
+find_path(PELLOX_CLI11_INCLUDE CLI/CLI.hpp REQUIRED)
+file(GLOB_RECURSE cli11_headers ${PELLOX_CLI11_INCLUDE}/CLI/*.hpp)
+set(cli11_years)
+foreach(header IN LISTS cli11_headers)
+  file(STRINGS ${header} lines REGEX "Copyright \\(c\\) [0-9]+-[0-9]+,")
+  string(REGEX MATCHALL "[0-9]+-[0-9]+" spans "${lines}")
+  list(APPEND cli11_years ${spans})
+endforeach()
+list(REMOVE_DUPLICATES cli11_years)
+list(LENGTH cli11_years spans)
+if(NOT spans EQUAL 1)
+  message(FATAL_ERROR "The CLI11 headers in ${PELLOX_CLI11_INCLUDE}/CLI give the years «${cli11_years}», not one span")
+endif()
+file(READ docs/copyright copyright)
+string(REGEX REPLACE "(\n Copyright \\(c\\) )[0-9]+-[0-9]+(, University of Cincinnati)" "\\1${cli11_years}\\2"
+  copyright "${copyright}")
+file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/copyright CONTENT "${copyright}" @ONLY)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/docs/copyright)
+install(FILES ${CMAKE_BINARY_DIR}/copyright ${CMAKE_BINARY_DIR}/changelog.gz DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/pellox)
 add_custom_target(pellox-compressed-docs ALL DEPENDS ${compressed})
 
 set(CPACK_GENERATOR DEB)

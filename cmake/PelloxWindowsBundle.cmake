@@ -9,7 +9,12 @@ install(IMPORTED_RUNTIME_ARTIFACTS Qt6::Core Qt6::Gui Qt6::Widgets
 install(IMPORTED_RUNTIME_ARTIFACTS Qt6::QWindowsIntegrationPlugin
   RUNTIME_DEPENDENCY_SET pellox-windows-runtime
   LIBRARY DESTINATION platforms RUNTIME DESTINATION platforms)
-install(IMPORTED_RUNTIME_ARTIFACTS Qt6::QWindowsVistaStylePlugin
+# That style is windowsvista up to Qt 6.6 (Debian 12), modernwindows from 6.7 on (Debian 13).
+set(windows_style Qt6::QWindowsVistaStylePlugin)
+if(TARGET Qt6::QModernWindowsStylePlugin)
+  set(windows_style Qt6::QModernWindowsStylePlugin)
+endif()
+install(IMPORTED_RUNTIME_ARTIFACTS ${windows_style}
   RUNTIME_DEPENDENCY_SET pellox-windows-runtime
   LIBRARY DESTINATION styles RUNTIME DESTINATION styles)
 

@@ -4,6 +4,8 @@
 execute_process(COMMAND ${PROJECT_SOURCE_DIR}/tools/qt-windows --prefix
   OUTPUT_VARIABLE PELLOX_QT_WINDOWS OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
 list(APPEND CMAKE_FIND_ROOT_PATH ${PELLOX_QT_WINDOWS})
+# Its plugins come with find_package(Qt6), which Debian 13's Qt leaves to the project.
+set(QT_SKIP_AUTO_PLUGIN_INCLUSION OFF)
 
 # Where the DLLs of the programs lie: Qt's, and the compiler's runtime that Qt's need. The
 # tests under Wine load them from there; the installed folder takes its copies from there.

@@ -217,8 +217,8 @@ PelloxCliOptions::PelloxCliOptions() : Letters(LettersWord(Given))
                        "Letters in upper, lower or both cases, or none (default " + Letters + ").")
             ->type_name("CASE")
             ->check(CLI::IsMember(LetterWords()).description(""));
-    const auto onOff = [&](const std::string& names, bool GenerationSettings::*choice,
-                           const std::string& text) {
+    using Choice = bool GenerationSettings::*;
+    const auto onOff = [&](const std::string& names, Choice choice, const std::string& text) {
         Switches.emplace_back(App.add_flag(names, Given.*choice, text), choice);
     };
     onOff("--digits,!--no-digits", &GenerationSettings::UseDigits,

@@ -42,7 +42,7 @@ void CheckKindAndSize(const std::string& path, const struct stat& info)
 // Whether there is something at the path (through links); it must be a regular file in size.
 bool CheckedExists(const std::string& path)
 {
-    struct stat info {};
+    struct stat info = {};
     if (stat(path.c_str(), &info) != 0) {
         if (errno == ENOENT) {
             return false;
@@ -126,7 +126,7 @@ RegularFile ReadRegularFile(const std::string& path)
         throw FileFailure{path, SystemReason(errno)};
     }
     const Descriptor file(fd);
-    struct stat info {};
+    struct stat info = {};
     if (fstat(file.Get(), &info) != 0) {
         throw FileFailure{path, SystemReason(errno)};
     }

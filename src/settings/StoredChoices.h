@@ -195,9 +195,13 @@ inline GenerationSettings ToGenerationSettings(const StoredChoices& choices)
     return settings;
 }
 
+// A member of the record, of type Member.
+template <class Member>
+using RecordMember = Member GenerationSettings::*;
+
 // Whether the value holds this record member, so that a control bound to a member knows its value.
 template <class Member>
-constexpr bool HoldsMember(SettingId id, Member GenerationSettings::*member)
+constexpr bool HoldsMember(SettingId id, RecordMember<Member> member)
 {
     switch (id) {
 #define PELLOX_HOLDS_MEMBER(name, encoding, loadPosition, field)                                             \

@@ -200,11 +200,13 @@ void TfrmMain::showEvent(QShowEvent* event)
         const QPoint shift = CentredFramePosition(frame, screen()->availableGeometry()) - frame.topLeft();
         setGeometry(geometry().translated(shift));
     }
-    // The window is active from its showing on, as a window is on Windows: the first activation
-    // loads the choices before the window is first drawn, and the desktop's activation, which
-    // follows, finds it active and draws nothing again. The request asks the desktop for the
-    // focus, which it gives even without a window manager.
-    QApplication::setActiveWindow(this);
+    // The choices are loaded as the window is shown, before it is first drawn, as a window's
+    // first activation loads them on Windows. The request asks the desktop for the focus, which
+    // it gives even without a window manager.
+    if (!activated_) {
+        activated_ = true;
+        FormActivate();
+    }
     activateWindow();
 }
 

@@ -47,6 +47,10 @@ std::string ReadAll(const std::string& path)
 // Where a run's standard output goes.
 enum class Output { File, DeviceFull, Closed };
 
+// The pellox-cli that RunCli starts. A run as an ordinary user starts a copy in its scratch
+// folder, since the build may lie where only root may go, as a checkout under /root does.
+std::string cliProgram = PELLOX_CLI_PATH;
+
 // Starts pellox-cli with args, its errors going to a file of their own and its output to one
 // too, unless it is to find the disk full or its output closed.
 CliRun RunCli(const std::vector<std::string>& args, Output output = Output::File)
@@ -60,7 +64,7 @@ CliRun RunCli(const std::vector<std::string>& args, Output output = Output::File
         ADD_FAILURE() << "cannot make the output files";
         return run;
     }
-    std::vector<std::string> words{PELLOX_CLI_PATH};
+    std::vector<std::string> words{cliProgram};
     words.insert(words.end(), args.begin(), args.end());
     std::vector<char*> argv;
     for (std::string& word : words) {
@@ -818,7 +822,7 @@ TEST_F(PelloxCliStored, LeavesTheSettingsAsTheyWere)
         EXPECT_EQ(RunCli(args).status, 0);
     }
     EXPECT_EQ(ReadFile(), WindowChoices);
-    struct stat after {};
+    struct stat after = {};
     ASSERT_EQ(stat(filePath.c_str(), &after), 0);
     EXPECT_EQ(after.st_mtim.tv_sec, past[1].tv_sec);
     EXPECT_EQ(after.st_mtim.tv_nsec, 0);
@@ -863,7 +867,10 @@ TEST_P(PelloxCliUnreadable, IsStatusOneWithTheFileAndTheReason)
                                ": " + c.reason + "\n");
     };
     if (c.asOrdinaryUser) {
+        cliProgram = root + "/pellox-cli";
+        std::filesystem::copy_file(PELLOX_CLI_PATH, cliProgram);
         AsOrdinaryUser(check);
+        cliProgram = PELLOX_CLI_PATH;
     } else {
         RunInChild(check, false, 10);
     }

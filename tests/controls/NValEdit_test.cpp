@@ -93,15 +93,16 @@ protected:
         QApplication::sendEvent(field, &event);
         return field->findChild<QMenu*>();
     }
-    // Chooses an entry of the menu with the mouse, as a user does.
+    // Chooses an entry of the menu from the keyboard, as a user can: the entry made current,
+    // then Return, which triggers it on Qt 6.4 and 6.8 alike (a synthetic click on the entry
+    // triggers it on 6.4 only).
     void Choose(QMenu* menu, const char* name)
     {
         QAction* action = menu->findChild<QAction*>(QString::fromLatin1(name));
         ASSERT_NE(action, nullptr) << name;
         ASSERT_TRUE(action->isEnabled()) << name;
-        const QPoint at = menu->actionGeometry(action).center();
-        QTest::mouseMove(menu, at);
-        QTest::mouseClick(menu, Qt::LeftButton, {}, at);
+        menu->setActiveAction(action);
+        QTest::keyClick(menu, Qt::Key_Return);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         ASSERT_EQ(field->findChild<QMenu*>(), nullptr);
     }

@@ -44,16 +44,26 @@ StartKWin() {
     printf '%s\n' "[Desktop Entry]" "Type=Application" "Name=Panel" "NoDisplay=true" "Exec=$panel" \
         "X-KDE-Wayland-Interfaces=org_kde_plasma_window_management,org_kde_kwin_fake_input" \
         >"$E2E_WORK/share/applications/pellox-e2e-panel.desktop"
+    # KWin 6 finds desktop entries only through the applications menu, which a desktop
+    # brings: this one holds every entry.
+    mkdir -p "$E2E_WORK/xdg/menus"
+    printf '%s\n' '<!DOCTYPE Menu PUBLIC "-//freedesktop//DTD Menu 1.0//EN"' \
+        '  "http://www.freedesktop.org/standards/menu-spec/1.0/menu.dtd">' \
+        '<Menu><Name>Applications</Name><DefaultAppDirs/><Include><All/></Include></Menu>' \
+        >"$E2E_WORK/xdg/menus/applications.menu"
     cp /usr/bin/kwin_wayland "$E2E_WORK/kwin_wayland"
-    env -u DISPLAY -u WAYLAND_DISPLAY XDG_RUNTIME_DIR="$E2E_WORK/runtime" HOME="$E2E_WORK/kwin-home" \
-        XDG_CONFIG_HOME="$E2E_WORK/kwin-home/config" XDG_CACHE_HOME="$E2E_WORK/kwin-home/cache" \
+    env -u DISPLAY -u WAYLAND_DISPLAY -u XDG_MENU_PREFIX XDG_RUNTIME_DIR="$E2E_WORK/runtime" \
+        HOME="$E2E_WORK/kwin-home" XDG_CONFIG_HOME="$E2E_WORK/kwin-home/config" \
+        XDG_CACHE_HOME="$E2E_WORK/kwin-home/cache" XDG_CONFIG_DIRS="$E2E_WORK/xdg:/etc/xdg" \
         XDG_DATA_DIRS="$E2E_WORK/share:/usr/share" \
         "$E2E_WORK/kwin_wayland" --virtual --no-lockscreen --socket pellox-e2e --width 1280 --height 800 \
         >"$E2E_WORK/desktop.log" 2>&1 &
     DESKTOP_PID=$!
 }
 
-# The window states that mutter logs name its windows W0, W1... in the order it meets them.
+# The window states that mutter logs name its windows W0, W1... in the order it meets them;
+# mutter 48 (Debian 13) adds the title: W0 (Pellox).
+MUTTER_WINDOW='W0( \(Pellox\))?'
 StartMutter() {
     mkdir -p "$E2E_WORK/mutter-home"
     env -u DISPLAY -u WAYLAND_DISPLAY XDG_RUNTIME_DIR="$E2E_WORK/runtime" HOME="$E2E_WORK/mutter-home" \
@@ -90,15 +100,15 @@ DesktopWindow() {
     mutter)
         local log="$E2E_WORK/desktop.log" traced state=inactive offered=()
         traced=$(MappedToplevel "$E2E_WORK/pellox.log") || return 1
-        grep -q 'Showing window W0, .* placed: 1' "$log" || return 1
+        grep -qE "Showing window $MUTTER_WINDOW, .* placed: 1" "$log" || return 1
         # The last focus change says where the focus is now, the last reckoning what it allows.
         [ "$(grep -o 'Focus --> [^ ]*' "$log" | tail -n 1)" != "Focus --> W0" ] || state=active
         local features
-        features=$(grep 'Window W0 decorated = ' "$log" | tail -n 1)
+        features=$(grep -E "Window $MUTTER_WINDOW decorated = " "$log" | tail -n 1)
         [[ $features != *"has_close = 1"* ]] || offered+=(close)
         [[ $features != *"has_maximize = 1"* ]] || offered+=(maximize)
         # Mutter resizes a window whose least size is not its greatest.
-        [[ $(grep 'Window W0 fullscreen = ' "$log" | tail -n 1) =~ min\ size\ ([0-9x]+)\ max\ size\ ([0-9x]+) ]] ||
+        [[ $(grep -E "Window $MUTTER_WINDOW fullscreen = " "$log" | tail -n 1) =~ min\ size\ ([0-9x]+)\ max\ size\ ([0-9x]+) ]] ||
             return 1
         [ "${BASH_REMATCH[1]}" = "${BASH_REMATCH[2]}" ] || offered+=(resize)
         printf '%s\t%s\t%s\n' "$(cut -f2,3 <<<"$traced")" "$state" "$(IFS=, && echo "${offered[*]}")"
@@ -123,7 +133,7 @@ ExpectCloseAlone() {
 HoldsKeyboard() {
     local surface
     surface=$(MappedToplevel "$E2E_WORK/pellox.log" | cut -f1) || return 1
-    grep -E "wl_keyboard@[0-9]+\.(enter\([0-9]+, |leave\([0-9]+, )$surface\b" "$E2E_WORK/pellox.log" |
+    grep -E "wl_keyboard[@#][0-9]+\.(enter\([0-9]+, |leave\([0-9]+, )$surface\b" "$E2E_WORK/pellox.log" |
         tail -n 1 | grep -q '\.enter('
 }
 
@@ -193,7 +203,7 @@ GenerateFromKeyboard() {
 PelloxGone() {
     case $DESKTOP in
     kwin) ! OnDesktop "$PELLOX_E2E_KWIN_PANEL" windows | grep -qF "Pellox"$'\t' ;;
-    mutter) grep -q "unmanaging W0\$" "$E2E_WORK/desktop.log" ;;
+    mutter) grep -qE "unmanaging $MUTTER_WINDOW\$" "$E2E_WORK/desktop.log" ;;
     esac
 }
 

@@ -232,25 +232,26 @@ StartWayland() {
 
 # MappedToplevel TRACE: from pellox's protocol trace, the first toplevel that the compositor
 # maps, which is when its surface has acknowledged a configure and then committed a buffer.
-# Prints its surface, title and app id, tab-separated; fails while none is mapped.
+# Prints its surface, title and app id, tab-separated; fails while none is mapped. The trace
+# names an object name@id up to libwayland 1.22 and name#id from 1.23 on (Debian 13).
 MappedToplevel() {
     awk '
         function Quoted(text) { sub(/^[^"]*"/, "", text); sub(/"\).*$/, "", text); return text }
-        function Id(text, kind) { match(text, kind "@[0-9]+"); return substr(text, RSTART, RLENGTH) }
-        /-> xdg_wm_base@[0-9]+\.get_xdg_surface\(/ { surfaceOf[Id($0, "xdg_surface")] = Id($0, "wl_surface") }
-        /-> xdg_surface@[0-9]+\.get_toplevel\(/ {
+        function Id(text, kind) { match(text, kind "[@#][0-9]+"); return substr(text, RSTART, RLENGTH) }
+        /-> xdg_wm_base[@#][0-9]+\.get_xdg_surface\(/ { surfaceOf[Id($0, "xdg_surface")] = Id($0, "wl_surface") }
+        /-> xdg_surface[@#][0-9]+\.get_toplevel\(/ {
             top = Id($0, "xdg_toplevel")
             topOf[surfaceOf[Id($0, "xdg_surface")]] = top
             xdgOf[top] = Id($0, "xdg_surface")
         }
-        /-> xdg_toplevel@[0-9]+\.set_title\(/ { title[Id($0, "xdg_toplevel")] = Quoted($0) }
-        /-> xdg_toplevel@[0-9]+\.set_app_id\(/ { appId[Id($0, "xdg_toplevel")] = Quoted($0) }
-        /-> xdg_surface@[0-9]+\.ack_configure\(/ { acked[Id($0, "xdg_surface")] = 1 }
-        /-> wl_surface@[0-9]+\.attach\(wl_buffer@/ {
+        /-> xdg_toplevel[@#][0-9]+\.set_title\(/ { title[Id($0, "xdg_toplevel")] = Quoted($0) }
+        /-> xdg_toplevel[@#][0-9]+\.set_app_id\(/ { appId[Id($0, "xdg_toplevel")] = Quoted($0) }
+        /-> xdg_surface[@#][0-9]+\.ack_configure\(/ { acked[Id($0, "xdg_surface")] = 1 }
+        /-> wl_surface[@#][0-9]+\.attach\(wl_buffer[@#]/ {
             surface = Id($0, "wl_surface")
             if ((surface in topOf) && acked[xdgOf[topOf[surface]]]) attached[surface] = 1
         }
-        /-> wl_surface@[0-9]+\.commit\(\)/ {
+        /-> wl_surface[@#][0-9]+\.commit\(\)/ {
             surface = Id($0, "wl_surface")
             if (attached[surface]) {
                 top = topOf[surface]

@@ -17,9 +17,14 @@ PrepareSettings
 mkdir -p "$E2E_WORK/home" "$E2E_WORK/runtime"
 chmod 700 "$E2E_WORK/runtime"
 as_user=()
+session=$SESSION program=$PELLOX_E2E_PROGRAM
 if [ "$(id -u)" -eq 0 ]; then
     as_user=(setpriv --reuid=nobody --regid=nogroup --clear-groups --)
     chmod 711 "$E2E_WORK"
+    # Copies that nobody may run, where the build may lie where only root may go (under /root).
+    session=$E2E_WORK/InputMethodSession.sh program=$E2E_WORK/pellox
+    cp "$SESSION" "$session"
+    cp "$PELLOX_E2E_PROGRAM" "$program"
     cp "$XAUTHORITY" "$E2E_WORK/home/client.auth"
     chown -R nobody: "$E2E_WORK/config" "$E2E_WORK/home" "$E2E_WORK/runtime"
     namespace=(unshare --pid --fork --kill-child --mount-proc)
@@ -34,7 +39,7 @@ env -u QT_QPA_PLATFORM -u LC_ALL -u LANGUAGE -u WAYLAND_DISPLAY -u QT_IM_MODULE 
     QT_QPA_PLATFORM=xcb LANG=C.UTF-8 HOME="$E2E_WORK/home" XAUTHORITY="$E2E_WORK/home/client.auth" \
     XDG_CONFIG_HOME="$E2E_WORK/config" XDG_RUNTIME_DIR="$E2E_WORK/runtime" \
     QT_LOGGING_RULES='qt.qpa.input.methods=true' \
-    "${namespace[@]}" "${as_user[@]}" bash "$SESSION" "$PELLOX_E2E_PROGRAM" >"$E2E_WORK/pellox.log" 2>&1 &
+    "${namespace[@]}" "${as_user[@]}" bash "$session" "$program" >"$E2E_WORK/pellox.log" 2>&1 &
 PELLOX_PID=$!
 FindWindow
 grep -q '^input method: ibus' "$E2E_WORK/pellox.log" || Fail "the input method did not come up"

@@ -61,6 +61,12 @@ struct PoolCase {
     std::string combinedPool;
 };
 
+// The change that leaves only these symbols allowed.
+std::function<void(GenerationSettings&)> OnlySymbols(std::initializer_list<int> indexes)
+{
+    return [mask = Only(indexes)](GenerationSettings& s) { s.SymbolMask = mask; };
+}
+
 void PrintTo(const PoolCase& c, std::ostream* os) { *os << c.name; }
 
 class PoolsFromRecord : public testing::TestWithParam<PoolCase> {};
@@ -84,16 +90,10 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, PoolsFromRecord,
     testing::Values(PoolCase{"DefaultRecord", [](GenerationSettings&) {}, BothCases, DigitPool, AllSymbols,
                              BothCases + "0123456789"},
-                    PoolCase{"AmpersandAndBlank",
-                             [](GenerationSettings& s) {
-                                 s.SymbolMask = Only({6, 33});
-                             },
-                             BothCases, DigitPool, "& ", BothCases + "0123456789"},
-                    PoolCase{"TableOrderNotSwitchOrder",
-                             [](GenerationSettings& s) {
-                                 s.SymbolMask = Only({26, 27, 1});
-                             },
-                             BothCases, DigitPool, "!/*", BothCases + "0123456789"},
+                    PoolCase{"AmpersandAndBlank", OnlySymbols({6, 33}), BothCases, DigitPool, "& ",
+                             BothCases + "0123456789"},
+                    PoolCase{"TableOrderNotSwitchOrder", OnlySymbols({26, 27, 1}), BothCases, DigitPool,
+                             "!/*", BothCases + "0123456789"},
                     PoolCase{"SymbolsOnButNoneAllowed",
                              [](GenerationSettings& s) {
                                  s.UseSymbols = true;

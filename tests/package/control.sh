@@ -40,8 +40,17 @@ depends=$(Relations Depends)
 recommends=$(Relations Recommends)
 echo "Depends: $(Field Depends)"
 echo "Recommends: $(Field Recommends)"
+# The package of this machine that holds a library, as its release names it (Debian 13's Qt
+# packages carry t64).
+PackageOf() { dpkg-query -S "*/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/$1" | cut -d: -f1 | sort -u; }
+libraries=()
+for library in libQt6Widgets.so.6 libQt6Gui.so.6 libQt6Core.so.6 libc.so.6; do
+    package=$(PackageOf "$library")
+    [ "$(wc -w <<<"$package")" = 1 ] || Fail "the package of $library is not one: «$package»"
+    libraries+=("$package")
+done
 # What the window cannot run or show its captions without...
-for need in libqt6widgets6 libqt6gui6 libqt6core6 libc6 qt6-qpa-plugins 'fonts-ipafont-gothic | fonts-noto-cjk'; do
+for need in "${libraries[@]}" qt6-qpa-plugins 'fonts-ipafont-gothic | fonts-noto-cjk'; do
     grep -qxF "$need" <<<"$depends" || Fail "Depends lacks «$need»"
 done
 # ...and what it runs without, through XWayland and with English context menus.

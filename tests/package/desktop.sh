@@ -22,11 +22,14 @@ grep -q '<svg' "$share/icons/hicolor/scalable/apps/$PELLOX_APP_ID.svg" || Fail "
 
 metainfo="$share/metainfo/$PELLOX_APP_ID.metainfo.xml"
 [ -f "$metainfo" ] || Fail "no metadata $PELLOX_APP_ID.metainfo.xml: $(ls "$share/metainfo")"
-# --strict fails on infos and warnings too. --no-net: the screenshot's address is not
-# fetched, since the suite may reach no network but Debian's archive.
-appstreamcli validate --no-net --strict --pedantic "$metainfo" || Fail "appstreamcli refuses the metadata"
+# Every error, warning and info counts, but those that the build and the release account for.
+# --no-net: the screenshot's address is not fetched, since the suite may reach no network but
+# Debian's archive.
+issues=$(AppstreamIssues validate --no-net --pedantic "$metainfo")
+[ -z "$issues" ] || Fail "appstreamcli refuses the metadata:"$'\n'"$issues"
 # The tree as a whole: the metadata's launchable names the installed entry.
-appstreamcli validate-tree --no-net --strict "$ROOT" || Fail "appstreamcli refuses the installed tree"
+issues=$(AppstreamIssues validate-tree --no-net "$ROOT")
+[ -z "$issues" ] || Fail "appstreamcli refuses the installed tree:"$'\n'"$issues"
 grep -qF "<release version=\"$PELLOX_VERSION\" date=\"" "$metainfo" || Fail "the metadata has no release $PELLOX_VERSION"
 
 # The homepage and the screenshot are the build's, and left out when it names none.

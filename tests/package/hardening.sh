@@ -2,8 +2,9 @@
 # The packaged programs pass hardening-check: position independent, stack protected, checked
 # libc functions, read-only relocations, bound at start; any "no" among these fails.
 # Its stack-clash line is judged by stack_clash.sh, on the code where hardening-check cannot
-# tell. Its control-flow line is shown, not judged: no program built on Debian 12 can have it,
-# as the C start-up files that every program links carry no IBT/SHSTK marking.
+# tell. Its control-flow line is shown, not judged: no program built on Debian 12 or 13 can have
+# it, as the C start-up files that every program links carry no IBT/SHSTK marking; nor is Debian
+# 13's branch protection line, which only AArch64 programs can pass.
 # A build without the checked functions (not optimised, or with AddressSanitizer) has its
 # verdict shown, not judged.
 # Needs PELLOX_FORTIFIED (1 or 0) besides common.sh's.

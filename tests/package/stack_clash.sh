@@ -3,7 +3,8 @@
 # knows only the probing loop that large or dynamic allocations get, so a program without one
 # is "unknown": it passes when the code shows the protection all the same, every allocation of
 # a page or more on the stack followed at once by its probe, and no allocation of a size known
-# only at run time (which the loop would have probed). Anything else fails.
+# only at run time (which the loop would have probed). GCC up to 14 probes a quadword, GCC 16 a
+# byte. Anything else fails.
 # Usage: stack_clash.sh PROGRAM...
 set -euo pipefail
 status=0
@@ -14,7 +15,7 @@ for program in "$@"; do
     "unknown, no -fstack-clash-protection instructions found")
         unprobed=$(objdump -d --no-show-raw-insn -M intel "$program" | awk '
             function Report(why) { print why; found = 1 }
-            waiting { waiting = 0; if ($0 !~ /[ \t]or[ \t]+QWORD PTR \[rsp(\+0x[0-9a-f]+)?\],0x0$/) Report("no probe after " pending) }
+            waiting { waiting = 0; if ($0 !~ /[ \t]or[ \t]+(BYTE|DWORD|QWORD) PTR \[rsp(\+0x[0-9a-f]+)?\],0x0$/) Report("no probe after " pending) }
             /[ \t]sub[ \t]+rsp,0x[0-9a-f]+$/ {
                 # 0x1000 and more (objdump writes no leading zeros), and not a negative one,
                 # which gives back.
@@ -28,7 +29,7 @@ for program in "$@"; do
             head -5 <<<"$unprobed" >&2
             status=1
         else
-            probes=$(objdump -d --no-show-raw-insn -M intel "$program" | grep -cE '\sor\s+QWORD PTR \[rsp(\+0x[0-9a-f]+)?\],0x0$' || true)
+            probes=$(objdump -d --no-show-raw-insn -M intel "$program" | grep -cE '\sor\s+(BYTE|DWORD|QWORD) PTR \[rsp(\+0x[0-9a-f]+)?\],0x0$' || true)
             echo "$(basename "$program"): stack clash protection: $verdict; every page allocated on the stack is probed ($probes probes)"
         fi
         ;;

@@ -40,10 +40,10 @@ env -u DISPLAY -u QT_QPA_PLATFORM -u LC_ALL -u LANGUAGE \
     HOME="$work/home" XDG_CONFIG_HOME="$work/config" \
     "$ROOT/usr/bin/pellox" >"$work/pellox.log" 2>&1 &
 pellox_pid=$!
-WaitFor 10 "the window's application id" grep -q 'xdg_toplevel@[0-9]*\.set_app_id(' "$work/pellox.log"
+WaitFor 10 "the window's application id" grep -q 'xdg_toplevel[@#][0-9]*\.set_app_id(' "$work/pellox.log"
 
-app_id=$(sed -nE 's/.*xdg_toplevel@[0-9]+\.set_app_id\("([^"]*)"\).*/\1/p' "$work/pellox.log" | head -n 1)
+app_id=$(sed -nE 's/.*xdg_toplevel[@#][0-9]+\.set_app_id\("([^"]*)"\).*/\1/p' "$work/pellox.log" | head -n 1)
 echo "window's application id: $app_id"
 [ "$app_id" = "$PELLOX_APP_ID" ] || Fail "the window's application id is «$app_id», not $PELLOX_APP_ID"
 [ -f "$ROOT/usr/share/applications/$app_id.desktop" ] || Fail "no desktop entry $app_id.desktop"
-grep -q 'xdg_toplevel@[0-9]*\.set_title("Pellox")' "$work/pellox.log" || Fail "the window is not titled Pellox"
+grep -q 'xdg_toplevel[@#][0-9]*\.set_title("Pellox")' "$work/pellox.log" || Fail "the window is not titled Pellox"

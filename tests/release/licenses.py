@@ -2,8 +2,9 @@
 """The tree's licences as a redistributor checks them: docs/copyright reads as Debian's
 machine-readable format, each of its Files patterns matches files of the tree, licensecheck
 finds in each file only licences that the copyright file gives it, LICENSE is the licence
-given for the whole tree, and CLI11's paragraph names the years of the headers compiled in.
-Usage: licenses.py SOURCE-DIR CLI11-HEADER-DIR"""
+given for the whole tree, and the build's copy of the file names in CLI11's paragraph the years
+of the headers compiled in.
+Usage: licenses.py SOURCE-DIR CLI11-HEADER-DIR BUILT-COPYRIGHT"""
 import re
 import subprocess
 import sys
@@ -40,7 +41,7 @@ def unfold(text):
 
 
 def main():
-    source, headers = Path(sys.argv[1]), Path(sys.argv[2])
+    source, headers, built = Path(sys.argv[1]), Path(sys.argv[2]), Path(sys.argv[3])
     with open(source / "docs/copyright", encoding="utf-8") as handle:
         document = dep5.Copyright(handle, strict=True)
     files = tree_files(source)
@@ -81,12 +82,14 @@ def main():
 
     years = {m for header in headers.glob("**/*.hpp")
              for m in re.findall(r"Copyright \(c\) ([0-9]{4}-[0-9]{4})", header.read_text())}
-    cli11 = [p for p in document.all_license_paragraphs()
+    with open(built, encoding="utf-8") as handle:
+        installed = dep5.Copyright(handle, strict=True)
+    cli11 = [p for p in installed.all_license_paragraphs()
              if "CLI11" in (p.comment or "") and p.license.text]
     if len(years) != 1:
         fail(f"the CLI11 headers in {headers} give the years {sorted(years)}, not one span")
     elif len(cli11) != 1 or f"{years.pop()}," not in cli11[0].comment:
-        fail("no License paragraph with its text names CLI11 with the years of its headers")
+        fail(f"no License paragraph of {built} with its text names CLI11 with the years of its headers")
     return 1 if failures else 0
 
 

@@ -148,7 +148,7 @@ INSTANTIATE_TEST_SUITE_P(
                  8, "", "",
                  [](auto& t) {
                      EXPECT_EQ(LinkTarget(t.filePath), "dotfiles/Harvane.ini");
-                     struct stat info {};
+                     struct stat info = {};
                      ASSERT_EQ(stat((t.configDir + "/dotfiles/Harvane.ini").c_str(), &info), 0);
                      EXPECT_TRUE(S_ISREG(info.st_mode));
                      EXPECT_EQ(info.st_mode & 07777, 0600u);

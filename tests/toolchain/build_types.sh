@@ -7,6 +7,7 @@
 set -euo pipefail
 cmake=$1 compiler=$2 source=$3 work=$4
 here=$(dirname "$0")
+source "$here/hardening_only.sh"
 Fail() {
     echo "FAIL: $*" >&2
     exit 1
@@ -27,10 +28,13 @@ for build in "${builds[@]}"; do
     "$cmake" --build "$folder" >>"$folder.log" 2>&1 ||
         Fail "$name: the probe does not build:"$'\n'"$(tail -n 20 "$folder.log")"
     "$cmake" -DCOMMANDS="$folder/compile_commands.json" -P "$here/CompileFlags.cmake"
-    skip=(--nocfprotection)
+    checks=(pie stackprotector relro bindnow)
     case $name in
-    Debug | *-asan) skip+=(--nofortify) ;;
+    Debug | *-asan) ;;
+    *) checks+=(fortify) ;;
     esac
+    mapfile -t skip < <(HardeningOnly "${checks[@]}")
+    [ ${#skip[@]} -gt 0 ] || Fail "hardening-check's own checks cannot be read"
     hardening-check "${skip[@]}" --quiet "$folder/probe" || Fail "$name: the probe lacks the hardening above"
 done
 rm -rf "$work"

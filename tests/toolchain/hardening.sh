@@ -24,5 +24,8 @@ done < <(find "$build" \( -name CMakeFiles -o -name _CPack_Packages -o -name oth
     -o -type f -perm -u+x -print0)
 [ ${#programs[@]} -gt 0 ] || Fail "no program found in $build"
 echo "${#programs[@]} programs"
-hardening-check --nostackprotector --nofortify --nocfprotection --quiet "${programs[@]}" ||
+source "$(dirname "$0")/hardening_only.sh"
+mapfile -t skip < <(HardeningOnly pie relro bindnow)
+[ ${#skip[@]} -gt 0 ] || Fail "hardening-check's own checks cannot be read"
+hardening-check "${skip[@]}" --quiet "${programs[@]}" ||
     Fail "programs without the hardening above"

@@ -48,9 +48,11 @@ done
 ! grep -q '^Files: ' "$folder/licenses/Pellox.txt" || Fail "licenses/Pellox.txt is the Debian copyright file, not the licence"
 
 # The programs at the top, Qt's plugins in their folders beside them.
-for file in pellox.exe pellox-cli.exe qt.conf platforms/qwindows.dll styles/qwindowsvistastyle.dll; do
+for file in pellox.exe pellox-cli.exe qt.conf platforms/qwindows.dll; do
     [ -f "$folder/$file" ] || Fail "the zip has no $file at the top of its folder"
 done
+# Windows' own style: qwindowsvistastyle up to Qt 6.6, qmodernwindowsstyle from 6.7 on.
+compgen -G "$folder/styles/q*windows*style.dll" >/dev/null || Fail "the zip has no Windows style in styles/"
 binaries=$(cd "$folder" && find . -type f \( -iname '*.dll' -o -iname '*.exe' \) | sort)
 [ "$(grep -c '\.dll$' <<<"$binaries")" -ge 3 ] || Fail "the zip holds too few DLLs: $binaries"
 for file in $binaries; do
