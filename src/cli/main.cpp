@@ -15,7 +15,8 @@ int main(int argc, char** argv)
     const pellox::ProgramArguments arguments(argc, argv);
     pellox::CommandLine commandLine;
     try {
-        commandLine = pellox::ParseCommandLine(arguments.Count(), arguments.Values(), pellox::ReadKeptChoices);
+        commandLine =
+            pellox::ParseCommandLine(arguments.Count(), arguments.Values(), pellox::ReadKeptChoices);
     } catch (const std::exception& error) {
         // Only reading the window's choices for --stored can fail here.
         return pellox::ReportFailure(stderr,

@@ -15,8 +15,7 @@ std::vector<std::string> Utf8Arguments(int argc, const char* const* argv);
 // Those arguments as main's pair, for a parser that takes argc and argv.
 class ProgramArguments {
 public:
-    ProgramArguments(int argc, const char* const* argv)
-        : texts_(Utf8Arguments(argc, argv))
+    ProgramArguments(int argc, const char* const* argv) : texts_(Utf8Arguments(argc, argv))
     {
         for (const std::string& text : texts_) {
             pointers_.push_back(text.c_str());

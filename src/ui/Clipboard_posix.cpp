@@ -36,8 +36,8 @@ bool HoldsPlacedPassword(const QClipboard* clipboard)
 bool OffersThePassword(const QClipboard* clipboard)
 {
     const QMimeData* offered = clipboard->mimeData(QClipboard::Clipboard);
-    return clipboard->ownsClipboard() && offered != nullptr && offered->hasText() &&
-           !PlacedText().isNull() && offered->text() == PlacedText();
+    return clipboard->ownsClipboard() && offered != nullptr && offered->hasText() && !PlacedText().isNull() &&
+           offered->text() == PlacedText();
 }
 
 } // namespace

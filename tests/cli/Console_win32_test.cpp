@@ -110,7 +110,8 @@ TEST_F(ConsoleTest, AJapaneseArgumentIsEchoedWhole)
     };
     for (const Case& c : {Case{"--length ４０", "４０"}, Case{"--letters 両方", "両方"}}) {
         // One line, which names the argument as it was typed.
-        const std::string message = std::string("pellox-cli: .*") + c.Echoed + R"(.* \(see pellox-cli --help\))";
+        const std::string message =
+            std::string("pellox-cli: .*") + c.Echoed + R"(.* \(see pellox-cli --help\))";
         const ConsoleScreen screen;
         EXPECT_EQ(RunCli(c.Arguments, screen.Handle(), screen.Handle()), 2U) << c.Arguments;
         const std::string shown = screen.Shown();
@@ -119,7 +120,7 @@ TEST_F(ConsoleTest, AJapaneseArgumentIsEchoedWhole)
         const test::RedirectedFile errors("errors");
         EXPECT_EQ(RunCli(c.Arguments, out.Handle(), errors.Handle()), 2U) << c.Arguments;
         EXPECT_TRUE(std::regex_match(errors.Bytes(), std::regex(message + "\r\n"))) << c.Arguments << ":\n"
-                                                                                   << errors.Bytes();
+                                                                                    << errors.Bytes();
     }
 }
 

@@ -70,8 +70,8 @@ TEST_F(PelloxAnswerTest, WithoutARedirectedOutputTheAnswerShowsInAMessageBox)
             wchar_t text[1024] = {};
             GetDlgItemTextW(box, 0xFFFF, text, 1024);
             EXPECT_EQ(test::Utf8(text).rfind(option == std::string("--version") ? Version + "\n"
-                                                                                 : "Usage: pellox [OPTIONS]\n",
-                                              0),
+                                                                                : "Usage: pellox [OPTIONS]\n",
+                                             0),
                       0U)
                 << option << ":\n"
                 << test::Utf8(text);
@@ -108,7 +108,8 @@ TEST_F(PelloxAnswerTest, IntoAPipeTheAnswerGoesThrough)
     DWORD status = 0;
     {
         // A program that waits on a box instead is ended here.
-        const StartedProgram pellox(PELLOX_PATH, "--version", Attach::GivenStreams, {writing, errors.Handle()});
+        const StartedProgram pellox(PELLOX_PATH, "--version", Attach::GivenStreams,
+                                    {writing, errors.Handle()});
         status = pellox.Wait();
     }
     CloseHandle(writing);
