@@ -53,7 +53,8 @@ struct RecordChoice {
     std::optional<SettingId> Value;
     bool (*IsOn)(const GenerationSettings&) = nullptr;
     void (*Turn)(GenerationSettings&, bool on) = nullptr;
-    std::int32_t GenerationSettings::*Number = nullptr;
+    using NumberMember = std::int32_t GenerationSettings::*;
+    NumberMember Number = nullptr;
 };
 
 // The stored value of a record member; a member that is not stored does not compile.

@@ -119,6 +119,35 @@ private:
     ErrorBoxPresenter previousPresenter_;
 };
 
+// The control of one row is the widget of its name, of its kind's class, in the parent that
+// its row names.
+void ExpectRowsControl(const TfrmMain& w, const ControlPlace& place, const QWidget* control, bool ofItsKind)
+{
+    const std::string name(place.Name);
+    ASSERT_NE(control, nullptr) << name;
+    EXPECT_EQ(control->objectName().toStdString(), name);
+    EXPECT_TRUE(ofItsKind) << name;
+    EXPECT_EQ(control->parentWidget()->objectName().toStdString(), place.Parent) << name;
+    EXPECT_TRUE(w.isAncestorOf(control)) << name;
+}
+
+template <std::size_t Index>
+void ExpectRowsControlAt(const TfrmMain& w)
+{
+    using Widget = std::remove_pointer_t<decltype(w.ControlAt<Index>())>;
+    const std::string_view name = ControlPlaces[Index].Name;
+    const auto* named =
+        w.findChild<QWidget*>(QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size())));
+    ExpectRowsControl(w, ControlPlaces[Index], w.ControlAt<Index>(),
+                      dynamic_cast<const Widget*>(named) == w.ControlAt<Index>());
+}
+
+template <std::size_t... Index>
+void ExpectEveryRowsControl(const TfrmMain& w, std::index_sequence<Index...>)
+{
+    (ExpectRowsControlAt<Index>(w), ...);
+}
+
 TEST_F(MainWindowTest, IsAFixedWindowCaptionedPelloxWithEveryNamedControl)
 {
     TfrmMain& w = Start();
@@ -129,26 +158,7 @@ TEST_F(MainWindowTest, IsAFixedWindowCaptionedPelloxWithEveryNamedControl)
     EXPECT_TRUE(w.windowFlags() & Qt::WindowCloseButtonHint);
     EXPECT_FALSE(w.windowIcon().isNull());
 
-    // The control of each row is the widget of its name, of its kind's class, in the parent
-    // that its row names.
-    const auto expectRow = [&w](const ControlPlace& place, const QWidget* control, bool ofItsKind) {
-        const std::string name(place.Name);
-        ASSERT_NE(control, nullptr) << name;
-        EXPECT_EQ(control->objectName().toStdString(), name);
-        EXPECT_TRUE(ofItsKind) << name;
-        EXPECT_EQ(control->parentWidget()->objectName().toStdString(), place.Parent) << name;
-        EXPECT_TRUE(w.isAncestorOf(control)) << name;
-    };
-    [&]<std::size_t... Index>(std::index_sequence<Index...>)
-    {
-        (expectRow(ControlPlaces[Index], w.ControlAt<Index>(),
-                   dynamic_cast<std::remove_pointer_t<decltype(w.ControlAt<Index>())>*>(w.findChild<QWidget*>(
-                       QString::fromLatin1(ControlPlaces[Index].Name.data(),
-                                           static_cast<qsizetype>(ControlPlaces[Index].Name.size())))) ==
-                       w.ControlAt<Index>()),
-         ...);
-    }
-    (std::make_index_sequence<ControlPlaces.size()>());
+    ExpectEveryRowsControl(w, std::make_index_sequence<ControlPlaces.size()>());
     // Every named widget of the window is a control of the layout's tables or a spinner's
     // arrow, and each of those is there, so a missing, renamed or extra control is named in
     // the failure.
