@@ -3,6 +3,7 @@
 #include "ui/Announce.h"
 
 #include <QAccessible>
+#include <QWidget>
 
 namespace pellox {
 
