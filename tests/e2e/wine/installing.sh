@@ -13,8 +13,13 @@ readonly ZIP_FOLDER=$(dirname "$PELLOX_E2E_PROGRAM")
 Install() {
     local installer=${1:-$PELLOX_E2E_INSTALLER}
     [ -f "$installer" ] || Fail "no installer at $installer"
-    wine "$installer" /S "${@:2}" </dev/null >"$E2E_WORK/install.log" 2>&1 ||
-        Fail "the silent install of $(basename "$installer") failed: $(cat "$E2E_WORK/install.log")"
+    wine "$installer" /S "${@:2}" </dev/null >"$E2E_WORK/install.log" 2>&1 && return
+    # Wine's loader now and then trips over its own teardown as a process ends (an ld.so
+    # assertion in _dl_fini), after the installer has done its work: that status is Wine's, and
+    # the checks that follow judge the install by what it left.
+    grep -q "^Inconsistency detected by ld.so: dl-fini.c" "$E2E_WORK/install.log" &&
+        ! grep -qv "^Inconsistency detected by ld.so: dl-fini.c" "$E2E_WORK/install.log" && return
+    Fail "the silent install of $(basename "$installer") failed: $(cat "$E2E_WORK/install.log")"
 }
 
 # The installer's windows on screen: its page and, while it asks, its question.
