@@ -124,9 +124,8 @@ void TfrmMain::BindHandlers()
 bool TfrmMain::event(QEvent* event)
 {
     // Only the first activation loads; coming back from another program does not.
-    if (event->type() == QEvent::WindowActivate && !activated_) {
-        activated_ = true;
-        FormActivate();
+    if (event->type() == QEvent::WindowActivate) {
+        FirstActivation();
     }
     return QWidget::event(event);
 }
@@ -172,7 +171,6 @@ QRadioButton* TfrmMain::ArrowTarget(QObject* watched, int key) const
     const auto at = std::find(group.begin(), group.end(), watched);
     const auto size = static_cast<std::ptrdiff_t>(group.size());
     return group[static_cast<std::size_t>(((at - group.begin()) + step + size) % size)];
-    return nullptr;
 }
 
 std::vector<QRadioButton*> TfrmMain::Radios(std::string_view parent) const
@@ -203,10 +201,7 @@ void TfrmMain::showEvent(QShowEvent* event)
     // The choices are loaded as the window is shown, before it is first drawn, as a window's
     // first activation loads them on Windows. The request asks the desktop for the focus, which
     // it gives even without a window manager.
-    if (!activated_) {
-        activated_ = true;
-        FormActivate();
-    }
+    FirstActivation();
     activateWindow();
 }
 
@@ -411,6 +406,14 @@ GenerationSettings TfrmMain::ChosenSettings() const
         settings.SymbolMask[index] = SymbolBox(index)->isChecked();
     }
     return settings;
+}
+
+void TfrmMain::FirstActivation()
+{
+    if (!activated_) {
+        activated_ = true;
+        FormActivate();
+    }
 }
 
 void TfrmMain::FormActivate()

@@ -80,6 +80,8 @@ private:
     void SetTabOrder();
     void BindHandlers();
 
+    // The window's showing or its activation, whichever comes first, loads the choices, once.
+    void FirstActivation();
     void FormActivate();
     // True when the choices were saved and the window may close.
     bool FormClose();
